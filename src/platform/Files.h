@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/NumberedError.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace quorlen {
+
+struct FileFailure {
+    ErrorNumber number;
+    QString reason; ///< in the system's words, for the log
+};
+
+/// Makes the file hold exactly these bytes, in place. After a failure it may be partly written.
+std::optional<FileFailure> overwriteFile(const QString& path, QByteArrayView bytes);
+
+} // namespace quorlen
