@@ -1,0 +1,47 @@
+#include "support/Voices.h"
+
+#include "support/PrivateServer.h"
+#include "voice/SegmentFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace quorlen::test {
+
+QByteArray synthesise(const Vowel& vowel)
+{
+    constexpr double turn = 2 * std::numbers::pi;
+    constexpr double tremorHz = 14;
+    constexpr double topHz = 3400;
+    QByteArray sound;
+    double phase = 0;
+    for (int i = 0; i < vowel.seconds * voice::samplesPerSecond; ++i) {
+        const double time = static_cast<double>(i) / voice::samplesPerSecond;
+        const double semitones = vowel.glideSemitones * (time / vowel.seconds - 0.5) +
+                                 vowel.tremorSemitones * std::sin(turn * tremorHz * time);
+        phase += turn * vowel.hertz * std::exp2(semitones / 12) / voice::samplesPerSecond;
+        double value = 0;
+        for (int harmonic = vowel.firstHarmonic; harmonic * vowel.hertz < topHz; ++harmonic)
+            value += std::sin(harmonic * phase) * std::pow(harmonic, -vowel.rollOff);
+        sound.append(static_cast<char>(std::clamp(128 + std::lround(vowel.amplitude * value), 0L, 255L)));
+    }
+    return sound;
+}
+
+QByteArray silence(int samples)
+{
+    return {samples, '\x80'};
+}
+
+QByteArray segmentFileOf(const QByteArray& sound)
+{
+    return ("\xF0" + sound + silence(600)).leftJustified(voice::segmentFileBytes, '\0', true);
+}
+
+QByteArray recordedSpeech(const QStringList& effects)
+{
+    return outputOf(DESKTOP_SCRIPTS "/speech", QStringList{"-t", "u8", "-r", "11025", "-"} + effects);
+}
+
+} // namespace quorlen::test
