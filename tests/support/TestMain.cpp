@@ -14,10 +14,11 @@ void isolate(const QTemporaryDir& home)
     qputenv("PULSE_SERVER", "unix:" + home.filePath("no-sound-server").toLocal8Bit());
     qputenv("CUPS_SERVER", home.filePath("no-print-server").toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", qEnvironmentVariable("TEST_SCALE_FACTOR", "1").toLatin1());
     qputenv("LC_ALL", "C.UTF-8");
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "DISPLAY",
-                             "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORMTHEME",
-                             "QT_SCALE_FACTOR", "PULSE_SOURCE", "PRINTER", "LPDEST"})
+    for (const char* name :
+         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "DISPLAY", "WAYLAND_DISPLAY",
+          "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORMTHEME", "PULSE_SOURCE", "PRINTER", "LPDEST"})
         qunsetenv(name);
 }
 

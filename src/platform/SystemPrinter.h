@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <memory>
+
+class QTextLine;
+
+namespace quorlen {
+
+/// Prints on the desktop's default printer, as it is when a document begins.
+class SystemPrinter final : public Printer {
+public:
+    SystemPrinter();
+    ~SystemPrinter() override;
+
+    /// A line wider than the page is wrapped.
+    void Print(const QString& text) override;
+    void EndDoc() override;
+
+private:
+    struct Document;
+
+    void drawLine(const QLineF& line) override;
+    void fillBox(const QRectF& box) override;
+    bool beginDocument();
+    void printParagraph(const QString& text);
+    void printLine(const QTextLine& line);
+
+    std::unique_ptr<Document> m_document;
+};
+
+} // namespace quorlen
