@@ -1,5 +1,6 @@
 #include "platform/SystemPrinter.h"
 
+#include "platform/Caption.h"
 #include "platform/Log.h"
 #include "platform/Twips.h"
 
@@ -67,9 +68,7 @@ void SystemPrinter::Print(const QString& text)
 
 void SystemPrinter::printParagraph(const QString& text)
 {
-    QFont font("Times New Roman");
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(qRound(FontSize * twipsPerPoint));
+    const QFont font = Font{Face::TimesNewRoman, FontSize, false}.toQFont(twipsPerPixel);
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 

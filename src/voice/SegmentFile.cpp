@@ -9,7 +9,6 @@ namespace quorlen::voice {
 namespace {
 
 constexpr int silence = 128;
-constexpr std::ptrdiff_t closingPauseSamples = 600;
 
 /// A voice sets in and dies away under the background level, so this much is kept on either side.
 constexpr std::ptrdiff_t fadeSamples = 250;

@@ -12,6 +12,9 @@ inline constexpr int samplesPerSecond = 11025;
 /// A segment file holds this many unsigned 8-bit mono samples, with no header and no length.
 inline constexpr std::size_t segmentFileBytes = 30001;
 
+/// A pause of this many samples closes a segment.
+inline constexpr int closingPauseSamples = 600;
+
 /// Signed samples, silence at 0.
 using Samples = std::vector<std::int16_t>;
 

@@ -1,0 +1,154 @@
+#include "ui/MainMenu.h"
+
+#include "analysis/fr_TOOLS.h"
+#include "lookup/WindowsFolder.h"
+#include "platform/Desktop.h"
+#include "platform/Events.h"
+
+namespace quorlen {
+
+using enum MenuItem;
+
+struct MainMenu::Item {
+    const char* name;
+    const char* caption; ///< none for a separator
+    std::function<void()> handler;
+    std::optional<MenuItem> mark = std::nullopt;
+};
+
+struct MainMenu::Menu {
+    const char* name;
+    const char* caption;
+    bool shown; ///< the marks of a menu that is never shown still carry its setting
+    std::vector<Item> items;
+};
+
+std::vector<MainMenu::Menu> MainMenu::menus()
+{
+    const auto choice = [this](const char* name, const char* caption, MenuItem item,
+                               void (MainMenu::*choose)(MenuItem)) {
+        return Item{name, caption, [=, this] { (this->*choose)(item); }, item};
+    };
+    return {
+        {"M_FILES",
+         "&Files",
+         true,
+         {{"MNU_REP", "&Reports", [this] { emit reportsChosen(); }},
+          {"MNU_MIX", "&Mixer", [this] { MNU_MIX_Click(); }},
+          {"MNU_ShowDet", "&Show details", [this] { MNU_ShowDet_Click(); }, MNU_ShowDet},
+          {"m1", nullptr, [] {}},
+          {"MNU_END", "&Quit", [this] { emit quitChosen(); }}}},
+        {"M_setting",
+         "S&ource",
+         true,
+         {{"MNU_Phone", "&Telephone", [this] { MNU_Phone_Click(); }, MNU_Phone},
+          {"MNU_Mono", "&Microphone", [this] { MNU_Mono_Click(); }, MNU_Mono}}},
+        {"M_BG",
+         "&Background level",
+         false,
+         {choice("MNU_ZBG", "&Minimal", MNU_ZBG, &MainMenu::chooseBackground),
+          choice("MNU_LOWBG", "&Low", MNU_LOWBG, &MainMenu::chooseBackground),
+          choice("MNU_HIGHBG", "&High", MNU_HIGHBG, &MainMenu::chooseBackground),
+          {"MNU_SUPERLOW", "&Specialy low", [this] { MNU_SUPERLOW_Click(); }, MNU_SUPERLOW}}},
+        {"M_DETECT",
+         "&Sensitivity",
+         true,
+         {choice("MNU_LOWRES", "&Low", MNU_LOWRES, &MainMenu::chooseSensitivity),
+          choice("MNU_REGRES", "&Regular", MNU_REGRES, &MainMenu::chooseSensitivity),
+          choice("MNU_HIGHRES", "&Telepathic", MNU_HIGHRES, &MainMenu::chooseSensitivity),
+          choice("MNU_AUTORES", "&Automatic", MNU_AUTORES, &MainMenu::chooseSensitivity)}},
+        {"M_SP",
+         "&Working speed",
+         false,
+         {choice("MNU_SPLOW", "&Slow", MNU_SPLOW, &MainMenu::chooseSpeed),
+          choice("MNU_SPMID", "&MID.", MNU_SPMID, &MainMenu::chooseSpeed),
+          choice("MNU_SPFAST", "&Fast", MNU_SPFAST, &MainMenu::chooseSpeed)}},
+    };
+}
+
+MainMenu::MainMenu(QMenuBar& bar, fr_TOOLS& tools) : m_tools(tools)
+{
+    for (const Menu& definition : menus()) {
+        QMenu* menu = bar.addMenu(definition.caption);
+        menu->setObjectName(definition.name);
+        menu->menuAction()->setVisible(definition.shown);
+        for (const Item& item : definition.items)
+            addItem(*menu, item);
+    }
+    addItem(bar, {"mnu_about", "&About", [this] { emit aboutChosen(); }});
+    m_marked.at(MNU_SUPERLOW)->setVisible(false);
+    for (const MenuItem item : {MNU_Phone, MNU_HIGHBG, MNU_REGRES, MNU_SPMID})
+        m_marked.at(item)->setChecked(true);
+}
+
+void MainMenu::addItem(QWidget& menu, const Item& item)
+{
+    QAction* action = menu.addAction(item.caption);
+    action->setObjectName(item.name);
+    action->setSeparator(!item.caption);
+    if (item.mark) {
+        action->setCheckable(true);
+        m_marked[*item.mark] = action;
+    }
+    connectHandler(action, &QAction::triggered, this, item.handler);
+}
+
+void MainMenu::MNU_MIX_Click()
+{
+    if (findWindowsFolder())
+        startProgram("pavucontrol", {"--tab=4"}); // its page of input devices
+}
+
+/// Qt has turned the mark over already.
+void MainMenu::MNU_ShowDet_Click()
+{
+    emit detailsSwitched(isChecked(MNU_ShowDet));
+}
+
+void MainMenu::chooseSource(bool microphone)
+{
+    setChecked(MNU_Phone, !microphone);
+    setChecked(MNU_Mono, microphone);
+    emit sourceChosen(microphone);
+    m_tools.ALG_V1S1.setBackgroundLevel(microphone ? microphoneBackground : telephoneBackground);
+    m_tools.QX_MCIFlex1.setMicOpen(microphone);
+    runPendingMessages();
+    m_tools.QX_MCIFlex1.setLineinOpen(!microphone);
+    runPendingMessages();
+}
+
+/// Returns the chosen item's value.
+int MainMenu::markOnly(std::span<const Choice> menu, MenuItem chosen)
+{
+    for (const Choice& choice : menu)
+        setChecked(choice.item, choice.item == chosen);
+    return std::ranges::find(menu, chosen, &Choice::item)->value;
+}
+
+void MainMenu::chooseBackground(MenuItem item)
+{
+    setChecked(MNU_SUPERLOW, false);
+    m_tools.ALG_V1S1.setBackgroundLevel(std::to_string(markOnly(backgroundChoices, item)));
+    m_tools.saveSettings();
+}
+
+void MainMenu::MNU_SUPERLOW_Click()
+{
+    setChecked(MNU_SUPERLOW, true);
+    markOnly(backgroundChoices, MNU_ZBG);
+    m_tools.ALG_V1S1.setBackgroundLevel("2");
+}
+
+void MainMenu::chooseSensitivity(MenuItem item)
+{
+    m_tools.ALG_V1S1.setSensitivity(std::to_string(markOnly(sensitivityChoices, item)));
+    m_tools.saveSettings();
+}
+
+void MainMenu::chooseSpeed(MenuItem item)
+{
+    m_tools.Timer1.setInterval(markOnly(speedChoices, item));
+    m_tools.saveSettings();
+}
+
+} // namespace quorlen
