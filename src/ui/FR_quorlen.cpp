@@ -30,6 +30,7 @@ void FR_quorlen::connectControls()
     connect(Image2, &Image::Click, PIC_COVER, &QWidget::show);
     for (VPlot* graph : VPlot1)
         connectHandler(graph, &VPlot::DblClick, this, &FR_quorlen::resetGraphs);
+    Timer1.setObjectName("Timer1");
     connectHandler(&Timer1, &QTimer::timeout, this, &FR_quorlen::Timer1_Timer);
 
     connect(&m_menu, &MainMenu::reportsChosen, this, &FR_quorlen::reportsWanted);

@@ -79,7 +79,7 @@ private:
     SharedState& m_shared;
     fr_TOOLS& m_tools;
     MainMenu m_menu;
-    QTimer Timer1;        ///< blinks the lamps while no test runs
+    QTimer Timer1{this};  ///< blinks the lamps while no test runs
     int m_testClicks = 0; ///< clicks on Command1 that are being handled or wait for that
 
     Button* Command1 = nullptr;        ///< Start Test, End Test

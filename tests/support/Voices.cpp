@@ -31,7 +31,20 @@ QByteArray synthesise(const Vowel& vowel)
 
 QByteArray silence(int samples)
 {
-    return {samples, '\x80'};
+    return steady(samples, 0);
+}
+
+QByteArray steady(int samples, int level)
+{
+    return {samples, static_cast<char>(128 + level)};
+}
+
+QByteArray asSubject(const QByteArray& sound, const QByteArray& other)
+{
+    QByteArray pairs;
+    for (qsizetype i = 0; i < sound.size(); ++i)
+        pairs.append(i < other.size() ? other[i] : '\x80').append(sound[i]);
+    return pairs;
 }
 
 QByteArray segmentFileOf(const QByteArray& sound)

@@ -20,6 +20,12 @@ struct Vowel {
 QByteArray synthesise(const Vowel& vowel);
 QByteArray silence(int samples);
 
+/// Stereo pairs with this sound on the subject's channel, and `other`, or silence, on the first.
+QByteArray asSubject(const QByteArray& sound, const QByteArray& other = {});
+
+/// Samples that all lie this far from silence.
+QByteArray steady(int samples, int level);
+
 /// The file that the program writes for this sound when a pause closes it.
 QByteArray segmentFileOf(const QByteArray& sound);
 

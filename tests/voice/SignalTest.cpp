@@ -22,9 +22,8 @@ Samples segmentIn(const QByteArray& file, double background = 3)
 
 TEST(SegmentFile, TheSegmentIsFoundBetweenSilenceAndLeftovers)
 {
-    const auto level = [](int count, int value) { return QByteArray(count, static_cast<char>(128 + value)); };
-    const QByteArray sound = level(1000, 40);
-    const QByteArray leftover = level(3000, 90);
+    const QByteArray sound = steady(1000, 40);
+    const QByteArray leftover = steady(3000, 90);
     constexpr int fade = 250;
     const struct {
         const char* name;
@@ -33,12 +32,12 @@ TEST(SegmentFile, TheSegmentIsFoundBetweenSilenceAndLeftovers)
         int length;
     } cases[] = {
         {"long silence leads", silence(9000) + sound + silence(600) + leftover, 3, fade + 1000 + fade},
-        {"cleared space ends it", sound + level(200, -128) + leftover, 3, 1000},
-        {"clipping does not", sound + level(60, -128) + sound, 3, 2060},
+        {"cleared space ends it", sound + steady(200, -128) + leftover, 3, 1000},
+        {"clipping does not", sound + steady(60, -128) + sound, 3, 2060},
         {"nor does a shorter pause", sound + silence(599) + sound, 3, 2599},
-        {"a telephone's pause is under 3", sound + level(600, 3) + sound + level(600, 2) + leftover, 3,
+        {"a telephone's pause is under 3", sound + steady(600, 3) + sound + steady(600, 2) + leftover, 3,
          2600 + fade},
-        {"a microphone's is under 15", sound + level(600, 14) + leftover, 14, 1000 + fade},
+        {"a microphone's is under 15", sound + steady(600, 14) + leftover, 14, 1000 + fade},
         {"only the stale first byte", silence(20000), 3, 0},
     };
     for (const auto& row : cases) {
