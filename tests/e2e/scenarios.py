@@ -111,7 +111,8 @@ class Scenarios(unittest.TestCase):
         xdotool("windowactivate", "--sync", window, "windowmove", "--sync", window, 660, 0)
         program.find(MAIN_TITLE)
 
-        program.click("Files", "Reports", "Open Report")
+        xdotool("key", "alt+f", "r")
+        program.click("Open Report")
         program.find("Look in:")
         program.wait_for_segment()
         program.quit()
@@ -221,12 +222,14 @@ class Scenarios(unittest.TestCase):
         path, _ = self.fake_mixer()
         program = self.desktop.launch_main(PATH=path)
         chance = random.Random(240)
-        for _ in range(3000):
+        done = 0
+        while done < 3000:
             if program.process.poll() is not None:
                 self.assertEqual(program.exit_status(), 0, program.errors())
                 program = self.desktop.launch_main(PATH=path)
             try:
                 xdotool(*random_action(chance))
+                done += 1
             except subprocess.CalledProcessError:
                 pass  # the window has closed meanwhile
 
