@@ -77,7 +77,7 @@ void FR_profiler::createCommands()
     }
     auto* leave = new Button(client(), {"Command1", {1290, 4530, 5235, 360}}, {font, colour::red},
                              texts(entry::closeReports));
-    connectHandler(leave, &Button::clicked, this, &QWidget::close);
+    connectHandler(leave, &Button::clicked, this, &FR_profiler::Command1_Click);
     addItem("MNU_EXIT", entry::quitReports, leave);
 }
 
@@ -111,7 +111,7 @@ void FR_profiler::createNamePanel()
     auto* confirm = new Button(Picture2, {"Command2", {180, 1830, 1005, 465}}, look, texts(entry::confirm));
     auto* cancel = new Button(Picture2, {"Command3", {3300, 1830, 1035, 465}}, look, texts(entry::cancel));
     connectHandler(confirm, &Button::clicked, this, &FR_profiler::Command2_Click);
-    connectHandler(cancel, &Button::clicked, this, &FR_profiler::hideNamePanel);
+    connectHandler(cancel, &Button::clicked, this, &FR_profiler::Command3_Click);
     connectHandler(Text1, &QLineEdit::returnPressed, confirm, &Button::click);
 }
 

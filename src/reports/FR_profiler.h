@@ -34,11 +34,13 @@ private:
     void createCommands();
     void createNamePanel();
 
-    void Command2_Click(); ///< the name panel's OK
-    void Command4_Click(); ///< Open Report
-    void Command5_Click(); ///< Save Report
-    void Command6_Click(); ///< Print Report
-    void Command7_Click(); ///< Erase File
+    void Command1_Click() { close(); }
+    void Command3_Click() { hideNamePanel(); } ///< the name panel's Cancel
+    void Command2_Click();                     ///< the name panel's OK
+    void Command4_Click();                     ///< Open Report
+    void Command5_Click();                     ///< Save Report
+    void Command6_Click();                     ///< Print Report
+    void Command7_Click();                     ///< Erase File
     void chooseFile(FileDialog::Action action, int titleEntry, FileDialog::Chosen chosen);
     void showMessage(const QString& text) const;
 

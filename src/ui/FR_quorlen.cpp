@@ -22,20 +22,20 @@ void FR_quorlen::connectControls()
 {
     connectHandler(Command1, &Button::clicked, this, &FR_quorlen::Command1_Click);
     connectHandler(Command2, &Button::clicked, this, &FR_quorlen::Command2_Click);
-    connect(Command3, &Button::clicked, this, &FR_quorlen::profileWanted);
-    connect(Command4, &Button::clicked, this, &FR_quorlen::reportsWanted);
-    connectHandler(Command5, &Button::clicked, this, &QWidget::close);
-    connect(Image1, &Image::Click, PIC_COVER, &QWidget::hide);
-    connect(Image1, &Image::DblClick, PIC_COVER, &QWidget::hide);
-    connect(Image2, &Image::Click, PIC_COVER, &QWidget::show);
+    connectHandler(Command3, &Button::clicked, this, &FR_quorlen::Command3_Click);
+    connectHandler(Command4, &Button::clicked, this, &FR_quorlen::Command4_Click);
+    connectHandler(Command5, &Button::clicked, this, &FR_quorlen::Command5_Click);
+    connectHandler(Image1, &Image::Click, this, &FR_quorlen::Image1_Click);
+    connectHandler(Image1, &Image::DblClick, this, &FR_quorlen::Image1_Click);
+    connectHandler(Image2, &Image::Click, this, &FR_quorlen::Image2_Click);
     for (VPlot* graph : VPlot1)
-        connectHandler(graph, &VPlot::DblClick, this, &FR_quorlen::resetGraphs);
+        connectHandler(graph, &VPlot::DblClick, this, &FR_quorlen::VPlot1_DblClick);
     Timer1.setObjectName("Timer1");
     connectHandler(&Timer1, &QTimer::timeout, this, &FR_quorlen::Timer1_Timer);
 
-    connect(&m_menu, &MainMenu::reportsChosen, this, &FR_quorlen::reportsWanted);
+    connectHandler(&m_menu, &MainMenu::reportsChosen, this, &FR_quorlen::Command4_Click);
     connect(&m_menu, &MainMenu::aboutChosen, this, &FR_quorlen::aboutWanted);
-    connectHandler(&m_menu, &MainMenu::quitChosen, this, &QWidget::close);
+    connectHandler(&m_menu, &MainMenu::quitChosen, this, &FR_quorlen::Command5_Click);
     connect(&m_menu, &MainMenu::sourceChosen, this, &FR_quorlen::showSource);
     connect(&m_menu, &MainMenu::detailsSwitched, this, &FR_quorlen::showDetails);
 
@@ -166,9 +166,10 @@ bool FR_quorlen::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == Command6) {
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-            type == QEvent::MouseButtonRelease)
-            setPaused(type != QEvent::MouseButtonRelease);
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            Command6_MouseDown();
+        else if (type == QEvent::MouseButtonRelease)
+            Command6_MouseUp();
     } else if (type == QEvent::KeyPress) {
         Form_KeyDown(static_cast<QKeyEvent*>(event)->modifiers());
     } else if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {

@@ -62,9 +62,18 @@ private:
     void connectControls();
     void Command1_Click();
     void Command2_Click();
+    void Command3_Click() { emit profileWanted(); }
+    void Command4_Click() { emit reportsWanted(); }
+    void Command5_Click() { close(); }
+    void Command6_MouseDown() { setPaused(true); }
+    void Command6_MouseUp() { setPaused(false); }
+    void Image1_Click() { PIC_COVER->hide(); }
+    void Image2_Click() { PIC_COVER->show(); }
+    void VPlot1_DblClick() { resetGraphs(); }
     void Form_Resize();
     void Form_KeyDown(Qt::KeyboardModifiers modifiers);
     void Form_KeyUp() { setPaused(false); }
+
     bool isTestRunning() const { return Command1->text() == m_texts(entry::endTest); }
     void startTest();
     void endTest();

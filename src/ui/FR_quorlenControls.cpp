@@ -60,7 +60,7 @@ FR_quorlen::FR_quorlen(const TextTable& texts, SharedState& shared, fr_TOOLS& to
     createCover();
     createDetails();
     createButtons();
-    new ReSize(*client(), {PIC_COVER});
+    (new ReSize(*client(), {PIC_COVER}))->setObjectName("ReSize1");
     connectControls();
 }
 

@@ -12,7 +12,7 @@ using enum MenuItem;
 struct MainMenu::Item {
     const char* name;
     const char* caption; ///< none for a separator
-    std::function<void()> handler;
+    void (MainMenu::*handler)();
     std::optional<MenuItem> mark = std::nullopt;
 };
 
@@ -25,44 +25,40 @@ struct MainMenu::Menu {
 
 std::vector<MainMenu::Menu> MainMenu::menus()
 {
-    const auto choice = [this](const char* name, const char* caption, MenuItem item,
-                               void (MainMenu::*choose)(MenuItem)) {
-        return Item{name, caption, [=, this] { (this->*choose)(item); }, item};
-    };
     return {
         {"M_FILES",
          "&Files",
          true,
-         {{"MNU_REP", "&Reports", [this] { emit reportsChosen(); }},
-          {"MNU_MIX", "&Mixer", [this] { MNU_MIX_Click(); }},
-          {"MNU_ShowDet", "&Show details", [this] { MNU_ShowDet_Click(); }, MNU_ShowDet},
-          {"m1", nullptr, [] {}},
-          {"MNU_END", "&Quit", [this] { emit quitChosen(); }}}},
+         {{"MNU_REP", "&Reports", &MainMenu::MNU_REP_Click},
+          {"MNU_MIX", "&Mixer", &MainMenu::MNU_MIX_Click},
+          {"MNU_ShowDet", "&Show details", &MainMenu::MNU_ShowDet_Click, MNU_ShowDet},
+          {"m1", nullptr, nullptr},
+          {"MNU_END", "&Quit", &MainMenu::MNU_END_Click}}},
         {"M_setting",
          "S&ource",
          true,
-         {{"MNU_Phone", "&Telephone", [this] { MNU_Phone_Click(); }, MNU_Phone},
-          {"MNU_Mono", "&Microphone", [this] { MNU_Mono_Click(); }, MNU_Mono}}},
+         {{"MNU_Phone", "&Telephone", &MainMenu::MNU_Phone_Click, MNU_Phone},
+          {"MNU_Mono", "&Microphone", &MainMenu::MNU_Mono_Click, MNU_Mono}}},
         {"M_BG",
          "&Background level",
          false,
-         {choice("MNU_ZBG", "&Minimal", MNU_ZBG, &MainMenu::chooseBackground),
-          choice("MNU_LOWBG", "&Low", MNU_LOWBG, &MainMenu::chooseBackground),
-          choice("MNU_HIGHBG", "&High", MNU_HIGHBG, &MainMenu::chooseBackground),
-          {"MNU_SUPERLOW", "&Specialy low", [this] { MNU_SUPERLOW_Click(); }, MNU_SUPERLOW}}},
+         {{"MNU_ZBG", "&Minimal", &MainMenu::MNU_ZBG_Click, MNU_ZBG},
+          {"MNU_LOWBG", "&Low", &MainMenu::MNU_LOWBG_Click, MNU_LOWBG},
+          {"MNU_HIGHBG", "&High", &MainMenu::MNU_HIGHBG_Click, MNU_HIGHBG},
+          {"MNU_SUPERLOW", "&Specialy low", &MainMenu::MNU_SUPERLOW_Click, MNU_SUPERLOW}}},
         {"M_DETECT",
          "&Sensitivity",
          true,
-         {choice("MNU_LOWRES", "&Low", MNU_LOWRES, &MainMenu::chooseSensitivity),
-          choice("MNU_REGRES", "&Regular", MNU_REGRES, &MainMenu::chooseSensitivity),
-          choice("MNU_HIGHRES", "&Telepathic", MNU_HIGHRES, &MainMenu::chooseSensitivity),
-          choice("MNU_AUTORES", "&Automatic", MNU_AUTORES, &MainMenu::chooseSensitivity)}},
+         {{"MNU_LOWRES", "&Low", &MainMenu::MNU_LOWRES_Click, MNU_LOWRES},
+          {"MNU_REGRES", "&Regular", &MainMenu::MNU_REGRES_Click, MNU_REGRES},
+          {"MNU_HIGHRES", "&Telepathic", &MainMenu::MNU_HIGHRES_Click, MNU_HIGHRES},
+          {"MNU_AUTORES", "&Automatic", &MainMenu::MNU_AUTORES_Click, MNU_AUTORES}}},
         {"M_SP",
          "&Working speed",
          false,
-         {choice("MNU_SPLOW", "&Slow", MNU_SPLOW, &MainMenu::chooseSpeed),
-          choice("MNU_SPMID", "&MID.", MNU_SPMID, &MainMenu::chooseSpeed),
-          choice("MNU_SPFAST", "&Fast", MNU_SPFAST, &MainMenu::chooseSpeed)}},
+         {{"MNU_SPLOW", "&Slow", &MainMenu::MNU_SPLOW_Click, MNU_SPLOW},
+          {"MNU_SPMID", "&MID.", &MainMenu::MNU_SPMID_Click, MNU_SPMID},
+          {"MNU_SPFAST", "&Fast", &MainMenu::MNU_SPFAST_Click, MNU_SPFAST}}},
     };
 }
 
@@ -75,7 +71,7 @@ MainMenu::MainMenu(QMenuBar& bar, fr_TOOLS& tools) : m_tools(tools)
         for (const Item& item : definition.items)
             addItem(*menu, item);
     }
-    addItem(bar, {"mnu_about", "&About", [this] { emit aboutChosen(); }});
+    addItem(bar, {"mnu_about", "&About", &MainMenu::mnu_about_Click});
     m_marked.at(MNU_SUPERLOW)->setVisible(false);
     for (const MenuItem item : {MNU_Phone, MNU_HIGHBG, MNU_REGRES, MNU_SPMID})
         m_marked.at(item)->setChecked(true);
@@ -90,7 +86,8 @@ void MainMenu::addItem(QWidget& menu, const Item& item)
         action->setCheckable(true);
         m_marked[*item.mark] = action;
     }
-    connectHandler(action, &QAction::triggered, this, item.handler);
+    if (item.handler)
+        connectHandler(action, &QAction::triggered, this, item.handler);
 }
 
 void MainMenu::MNU_MIX_Click()

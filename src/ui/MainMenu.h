@@ -33,14 +33,28 @@ private:
     struct Item;
     struct Menu;
 
-    std::vector<Menu> menus();
+    static std::vector<Menu> menus();
     void addItem(QWidget& menu, const Item& item);
 
+    void MNU_REP_Click() { emit reportsChosen(); }
     void MNU_MIX_Click();
     void MNU_ShowDet_Click();
+    void MNU_END_Click() { emit quitChosen(); }
     void MNU_Phone_Click() { chooseSource(false); }
     void MNU_Mono_Click() { chooseSource(true); }
+    void MNU_ZBG_Click() { chooseBackground(MenuItem::MNU_ZBG); }
+    void MNU_LOWBG_Click() { chooseBackground(MenuItem::MNU_LOWBG); }
+    void MNU_HIGHBG_Click() { chooseBackground(MenuItem::MNU_HIGHBG); }
     void MNU_SUPERLOW_Click();
+    void MNU_LOWRES_Click() { chooseSensitivity(MenuItem::MNU_LOWRES); }
+    void MNU_REGRES_Click() { chooseSensitivity(MenuItem::MNU_REGRES); }
+    void MNU_HIGHRES_Click() { chooseSensitivity(MenuItem::MNU_HIGHRES); }
+    void MNU_AUTORES_Click() { chooseSensitivity(MenuItem::MNU_AUTORES); }
+    void MNU_SPLOW_Click() { chooseSpeed(MenuItem::MNU_SPLOW); }
+    void MNU_SPMID_Click() { chooseSpeed(MenuItem::MNU_SPMID); }
+    void MNU_SPFAST_Click() { chooseSpeed(MenuItem::MNU_SPFAST); }
+    void mnu_about_Click() { emit aboutChosen(); }
+
     void chooseSource(bool microphone);
     void chooseBackground(MenuItem item);
     void chooseSensitivity(MenuItem item);

@@ -1,6 +1,5 @@
 #include "uninstaller/Dll_dec.h"
 
-#include "lookup/WindowsFolder.h"
 #include "platform/Log.h"
 
 #include <QFile>
@@ -12,7 +11,7 @@ namespace quorlen::Dll_dec {
 
 Outcome eraseComponents()
 {
-    const auto WinPath = findWindowsFolder();
+    const auto WinPath = GetWinPath();
     if (!WinPath)
         return {};
     Outcome outcome{.log = {}, .complete = true};

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "lookup/WindowsFolder.h"
+
 #include <QStringList>
 
 /// The uninstaller's work, apart from its window.
 namespace quorlen::Dll_dec {
+
+/// The lookup that creates nothing.
+inline constexpr auto GetWinPath = findWindowsFolder;
 
 struct Outcome {
     QStringList log;       ///< a line for each file that was tried

@@ -166,6 +166,7 @@ TEST_F(RealServer, AFrozenServerFailsEveryCallUntilItThaws)
     server.freeze();
 
     EXPECT_TRUE(countStops());
+    record.SetMic(true);
     EXPECT_NE(record.CloseRecord(), 0);
     for (int attempt = 0; attempt < 4; ++attempt)
         EXPECT_FALSE(init());
