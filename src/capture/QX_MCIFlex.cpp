@@ -32,7 +32,7 @@ QPixmap soundWaveIcon()
 } // namespace
 
 QX_MCIFlex::QX_MCIFlex(RecordLibrary& library, HostMode mode, QWidget* parent)
-    : QWidget(parent), m_library(library), m_mode(mode), Image1(new QLabel(this))
+    : UserControl(mode, parent), m_library(library), Image1(new QLabel(this))
 {
     resize(designArea.pixels().size());
     setAutoFillBackground(true);
@@ -66,52 +66,15 @@ void QX_MCIFlex::setInterval(qint32 milliseconds)
     emit PropertyChanged("Interval");
 }
 
-void QX_MCIFlex::setStereoMode(qint16 mode)
-{
-    m_fields.StereoMode = mode;
-    emit PropertyChanged("StereoMode");
-}
-
-void QX_MCIFlex::setFromByte(qint32 position)
-{
-    refuseInDesigner(m_mode);
-    m_fields.FromByte = position;
-    emit PropertyChanged("FromByte");
-}
-
-void QX_MCIFlex::setToByte(qint32 position)
-{
-    refuseInDesigner(m_mode);
-    m_fields.ToByte = position;
-    emit PropertyChanged("ToByte");
-}
-
-void QX_MCIFlex::setDataString(const QString& text)
-{
-    refuseInDesigner(m_mode);
-    m_fields.DataString = text;
-    emit PropertyChanged("DataString");
-}
-
-void QX_MCIFlex::setFileName(const QString& path)
-{
-    m_fields.FileName = path;
-    emit PropertyChanged("FileName");
-}
-
 void QX_MCIFlex::setMicOpen(bool on)
 {
-    refuseInDesigner(m_mode);
-    m_fields.MicOpen = on;
-    emit PropertyChanged("MicOpen");
+    assignAtRunTime(m_fields.MicOpen, on, "MicOpen");
     m_library.SetMic(m_fields.MicOpen);
 }
 
 void QX_MCIFlex::setLineinOpen(bool on)
 {
-    refuseInDesigner(m_mode);
-    m_fields.LineinOpen = on;
-    emit PropertyChanged("LineinOpen");
+    assignAtRunTime(m_fields.LineinOpen, on, "LineinOpen");
     m_library.SetLine(m_fields.LineinOpen);
 }
 

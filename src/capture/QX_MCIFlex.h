@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/Colour.h"
-#include "platform/Hosting.h"
 #include "platform/PropertyBag.h"
+#include "platform/UserControl.h"
 #include "record/RecordLibrary.h"
 
 #include <QTimer>
-#include <QWidget>
 
 class QLabel;
 
@@ -16,7 +15,7 @@ namespace quorlen {
 ///
 /// Its back colour is the state light of the device: green once the library has accepted the
 /// device, red while it captures, the button face after a close.
-class QX_MCIFlex : public QWidget {
+class QX_MCIFlex : public UserControl {
     Q_OBJECT
     Q_CLASSINFO("ProgID", "QUORLEN.QX_MCIFlex")
     Q_CLASSINFO("Members", "Interval OpenDevice CloseDevice StereoMode FromByte ToByte LeftVol RightVol "
@@ -43,13 +42,13 @@ public:
 
     /// Above 0, the next open asks for stereo.
     qint16 StereoMode() const { return m_fields.StereoMode; }
-    void setStereoMode(qint16 mode);
+    void setStereoMode(qint16 mode) { assign(m_fields.StereoMode, mode, "StereoMode"); }
 
     /// The first and last capture position of the window. Refused in the designer.
     qint32 FromByte() const { return m_fields.FromByte; }
     qint32 ToByte() const { return m_fields.ToByte; }
-    void setFromByte(qint32 position);
-    void setToByte(qint32 position);
+    void setFromByte(qint32 position) { assignAtRunTime(m_fields.FromByte, position, "FromByte"); }
+    void setToByte(qint32 position) { assignAtRunTime(m_fields.ToByte, position, "ToByte"); }
 
     /// As last metered. A late-bound assignment is always refused.
     qint16 LeftVol() const { return m_fields.LeftVol; }
@@ -59,10 +58,10 @@ public:
     /// The sample window, one Latin-1 character for each byte, or else the last error or status
     /// text. Refused in the designer.
     QString DataString() const { return m_fields.DataString; }
-    void setDataString(const QString& text);
+    void setDataString(const QString& text) { assignAtRunTime(m_fields.DataString, text, "DataString"); }
 
     QString FileName() const { return m_fields.FileName; }
-    void setFileName(const QString& path);
+    void setFileName(const QString& path) { assign(m_fields.FileName, path, "FileName"); }
 
     /// The input switches. Refused in the designer.
     bool MicOpen() const { return m_fields.MicOpen; }
@@ -94,7 +93,6 @@ public:
 signals:
     /// DataString holds the text: "** ERROR..." for an error, "* ..." for a status.
     void ErrorMCI();
-    void PropertyChanged(const QString& name);
 
 private:
     /// Each starts at its default in the property bag.
@@ -114,7 +112,6 @@ private:
     template <typename SomeFields, typename Visitor>
     static void forEachBagField(SomeFields& fields, Visitor visit);
 
-    void refuseAssignment(qint32) const { refuseAlways(m_mode); }
     void Timer1_Timer();
     void setTimer(bool enabled, qint32 milliseconds);
     void setBackColour(ColourValue value);
@@ -124,7 +121,6 @@ private:
     QByteArray readWindow(qint64 length, qint32 end);
 
     RecordLibrary& m_library;
-    HostMode m_mode;
     Fields m_fields;
     bool DeviceOpen = false;
     QTimer Timer1; ///< the metering timer; runs while it is enabled and has an interval

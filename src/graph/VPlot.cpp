@@ -15,7 +15,7 @@ constexpr TwipRect designArea{0, 0, 6045, 780};
 } // namespace
 
 VPlot::VPlot(Printer& printer, HostMode mode, QWidget* parent)
-    : QWidget(parent), m_printer(printer), m_mode(mode), Picture1(new GraphPicture(this))
+    : UserControl(mode, parent), m_printer(printer), Picture1(new GraphPicture(this))
 {
     resize(designArea.pixels().size());
     connect(Picture1, &GraphPicture::MouseDown, this, &VPlot::Picture1_MouseDown);
@@ -73,12 +73,6 @@ void VPlot::setPicture(const QImage& picture)
 {
     Picture1->setPicture(picture);
     emit PropertyChanged("Picture");
-}
-
-void VPlot::setCurrentY(float y)
-{
-    refuseInDesigner(m_mode);
-    assign(m_fields.CurrentY, y, "CurrentY");
 }
 
 void VPlot::ANALYZE()

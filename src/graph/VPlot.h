@@ -2,9 +2,9 @@
 
 #include "graph/GraphHistory.h"
 #include "graph/GraphPicture.h"
-#include "platform/Hosting.h"
 #include "platform/Printer.h"
 #include "platform/PropertyBag.h"
+#include "platform/UserControl.h"
 
 #include <QPointer>
 
@@ -12,7 +12,7 @@ namespace quorlen {
 
 /// The graph control: a history of values drawn as a curve against three level lines, red above
 /// the reference level and green elsewhere. It does not scroll; its owner empties it with RESET.
-class VPlot : public QWidget {
+class VPlot : public UserControl {
     Q_OBJECT
     Q_CLASSINFO("ProgID", "QUORLEN.VPlot")
     Q_CLASSINFO("Members",
@@ -81,7 +81,7 @@ public:
     ColourValue ForeColor() const { return m_fields.ForeColor; }
     QObject* PrintDest() const { return m_fields.PrintDest; }
     void setCurrentX(float x) { assign(m_fields.CurrentX, x, "CurrentX"); }
-    void setCurrentY(float y);
+    void setCurrentY(float y) { assignAtRunTime(m_fields.CurrentY, y, "CurrentY"); }
     void setForeColor(ColourValue value) { assign(m_fields.ForeColor, value, "ForeColor"); }
     void setPrintDest(QObject* object) { assign(m_fields.PrintDest, object, "PrintDest"); }
 
@@ -158,7 +158,6 @@ public:
 signals:
     void Click();
     void DblClick();
-    void PropertyChanged(const QString& name);
 
 protected:
     bool event(QEvent* event) override;
@@ -192,14 +191,6 @@ private:
     };
     struct BagKey;
 
-    template <typename Field, typename Assigned>
-    void assign(Field& field, const Assigned& value, const char* name)
-    {
-        field = value;
-        emit PropertyChanged(name);
-    }
-
-    void refuseAssignment(float) const { refuseAlways(m_mode); }
     void Picture1_MouseDown(Qt::MouseButton button, float x);
     void Picture1_MouseMove(float x);
     void UserControl_Resize();
@@ -217,7 +208,6 @@ private:
     void moveLine(GraphPicture::LevelLine line, qint16 level);
 
     Printer& m_printer;
-    HostMode m_mode;
     Fields m_fields;
     GraphHistory m_history;
     float StepX = 0;        ///< the width of one place, as last worked out

@@ -90,8 +90,7 @@ void VPlot::UserControl_Resize()
 
 void VPlot::setValue(float value)
 {
-    refuseInDesigner(m_mode);
-    assign(m_fields.Value, value, "Value");
+    assignAtRunTime(m_fields.Value, value, "Value");
     if (Value() > highestValue)
         m_fields.Value = highestValue;
     m_history.append(Value());

@@ -1,18 +1,18 @@
-#include "platform/Hosting.h"
+#include "platform/UserControl.h"
 
 #include "platform/NumberedError.h"
 
 namespace quorlen {
 
-void refuseInDesigner(HostMode mode)
+void UserControl::refuseInDesigner() const
 {
-    if (mode == HostMode::Design)
+    if (m_mode == HostMode::Design)
         throw NumberedError(ErrorNumber::NotSettableInDesigner);
 }
 
-void refuseAlways(HostMode mode)
+void UserControl::refuseAssignment(double) const
 {
-    refuseInDesigner(mode);
+    refuseInDesigner();
     throw NumberedError(ErrorNumber::NotSettableAtRunTime);
 }
 
