@@ -12,7 +12,6 @@ constexpr int calibrationSteps = 6;
 constexpr int stepsBeforeStopping = 4;
 constexpr int countForProfile = 18;
 
-constexpr double stressMarkAbove = 150;
 constexpr double highStressAbove = 175;
 constexpr double redTraceAbove = 4;
 constexpr int truthCode = 1;

@@ -25,7 +25,7 @@ constexpr QRect designLine(int y)
 constexpr double twipsPerMillimetre = twipsPerInch / 25.4;
 constexpr QSizeF twipsPerUnit[] = {{1, 1},
                                    {1, 1},
-                                   {20, 20},
+                                   {twipsPerPoint, twipsPerPoint},
                                    {twipsPerPixel, twipsPerPixel},
                                    {120, 240},
                                    {twipsPerInch, twipsPerInch},

@@ -83,7 +83,7 @@ public:
 
 private:
     void line(QPointF from, QPointF to);
-    void lineTo(QPointF to) { line({m_printer.CurrentX, m_printer.CurrentY}, to); }
+    void lineTo(QPointF to);
     void printLevel(int level, ColourValue colour);
     void printValueUnder(int place, QPointF foot);
     double depthOf(double value) const { return m_area.top() + (m_plot.MAX_val() - value) * m_valueScale; }
@@ -102,6 +102,12 @@ void GraphPrint::line(QPointF from, QPointF to)
 {
     if (isUsable(from) && isUsable(to))
         m_printer.Line(from, to);
+}
+
+void GraphPrint::lineTo(QPointF to)
+{
+    if (isUsable(to))
+        m_printer.LineTo(to);
 }
 
 /// A place outside the history repeats the value that was read before it.

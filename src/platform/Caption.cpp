@@ -1,5 +1,7 @@
 #include "platform/Caption.h"
 
+#include "platform/Twips.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -9,7 +11,7 @@ namespace quorlen {
 
 namespace {
 
-constexpr double pixelsPerPoint = 96.0 / 72;
+constexpr double pixelsPerPoint = static_cast<double>(twipsPerPoint) / twipsPerPixel;
 constexpr int smallestPixelSize = 4;
 
 double linePitch(const QFont& font)

@@ -10,7 +10,7 @@ void SystemFileDialog::show(QWidget& owner, const Request& request, Chosen chose
     auto* dialog = new QFileDialog(&owner, request.DialogTitle);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Qt's own dialog matches patterns in any case, and asks before replacing a file after it has
-    // added the extension. The desktops' dialogs do neither.
+    // added the extension. A desktop's dialog need not do either.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(request.action == Action::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::AnyFile);

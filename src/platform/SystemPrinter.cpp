@@ -16,7 +16,6 @@ namespace quorlen {
 
 namespace {
 
-constexpr double twipsPerPoint = 20;
 constexpr double twipsPerDot = twipsPerInch / 300.0;
 constexpr double marginMillimetres = 12;
 

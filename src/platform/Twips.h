@@ -5,6 +5,7 @@
 namespace quorlen {
 
 inline constexpr int twipsPerPixel = 15; ///< to the logical pixel
+inline constexpr int twipsPerPoint = 20;
 inline constexpr int twipsPerInch = 1440;
 
 /// The nearest whole number of logical pixels.

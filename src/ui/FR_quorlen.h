@@ -52,10 +52,10 @@ protected:
 private:
     // The window's definition, from back to front.
     void createVerdictArea();
-    void createDetails();
     void createMeters();
     void createGraphs(Printer& printer);
     void createCover();
+    void createDetails();
     void createButtons();
     void setCaptions();
 

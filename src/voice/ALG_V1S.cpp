@@ -18,7 +18,6 @@ constexpr double baselineLevel = 100;
 constexpr double lowestLevel = 30;
 constexpr double highestLevel = 300;
 constexpr double levelsPerSemitone = 9;
-constexpr long stressMarkLevel = 150;
 
 /// The newest segment's share in the stress, which so follows about the last five.
 constexpr double stressUptake = 1.0 / 3;
@@ -103,7 +102,7 @@ void ALG_V1S::Analyze()
     m_test.recentArousal += stressUptake * confidence * (arousal - m_test.recentArousal);
     m_test.resultCode = static_cast<int>(verdict);
     m_test.levels = levelsOf(segment->traits, evidence);
-    m_test.profile.count(verdict, m_test.levels.stress > stressMarkLevel, paceOf(departure));
+    m_test.profile.count(verdict, m_test.levels.stress > stressMarkAbove, paceOf(departure));
 }
 
 ALG_V1S::Ratio ALG_V1S::ratioOf(double count, double total)

@@ -4,6 +4,9 @@
 
 namespace quorlen {
 
+/// Above this GlbLevel the main window shows the stress mark, and the profile counts a segment as stressed.
+inline constexpr int stressMarkAbove = 150;
+
 /// The analysis control as the program sees it. Every value passes as text, numbers as decimal
 /// text, and the control gets sound only as a segment file.
 class AnalysisControl {

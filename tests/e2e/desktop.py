@@ -54,7 +54,7 @@ def stop(process):
 
 
 class Desktop(contextlib.ExitStack):
-    def __init__(self, screen="1280x960"):
+    def __init__(self):
         super().__init__()
         self.folder = Path(self.enter_context(tempfile.TemporaryDirectory(prefix="quorlen-")))
         self.home = self.subfolder("home")
@@ -66,7 +66,7 @@ class Desktop(contextlib.ExitStack):
                           PULSE_SERVER=f"unix:{self.subfolder('sound')}/sound.socket",
                           CUPS_SERVER=f"{self.subfolder('print')}/print.socket",
                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", GSETTINGS_BACKEND="memory")
-        os.environ["DISPLAY"] = ":" + self.serve("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", screen + "x24")[1]
+        os.environ["DISPLAY"] = ":" + self.serve("Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x960x24")[1]
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.serve(
             "dbus-daemon", "--session", "--nofork", "--print-address", f"--address=unix:path={self.folder}/bus")[1]
         self.serve("openbox", "--sm-disable", "--startup", "echo ready")
