@@ -4,6 +4,8 @@ namespace quorlen::test {
 
 PrivateHome::PrivateHome()
 {
+    if (!m_home.isValid())
+        qFatal("No private home folder could be made: %s", qPrintable(m_home.errorString()));
     qputenv("HOME", m_home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", m_home.path().toLocal8Bit());
     qputenv("TMPDIR", m_home.path().toLocal8Bit());

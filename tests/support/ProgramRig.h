@@ -48,8 +48,8 @@ public:
     /// Starts with no remembered settings and no private folder.
     ProgramRig()
     {
-        QDir(QDir::homePath() + "/.config").removeRecursively();
-        QDir(QDir::homePath() + "/.local").removeRecursively();
+        QDir(QDir::homePath() + "/.config/quorlen").removeRecursively();
+        QDir(QDir::homePath() + "/.local/share/quorlen").removeRecursively();
     }
 
     /// Starts the program, or starts it again, and passes the splash.
