@@ -72,8 +72,6 @@ bool ResultStep::calibrate()
         ++CalibrationCount;
         drawAndClearSegment(colour::blue);
         m_display.setLamps(calibrationLamps(CalibrationCount));
-    } else {
-        m_segmenter.clearSegment();
     }
 
     if (CalibrationCount == 0 || CalibrationCount == stepsBeforeStopping)

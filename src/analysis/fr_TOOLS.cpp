@@ -109,8 +109,8 @@ void fr_TOOLS::NEW_TIMER()
     // Whatever lies at the path after a failed write is not this speech.
     if (written)
         m_result->run(path);
-    else
-        m_segmenter.clearSegment();
+    // Whatever became of it: left there, it would pass for the end of a next segment that is cut short.
+    m_segmenter.clearSegment();
 }
 
 /// False when nothing new was captured. The second such tick in a row restarts the device.

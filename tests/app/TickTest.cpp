@@ -257,6 +257,19 @@ TEST_F(Tick, ASegmentThatCannotBeWrittenIsNotHandedOver)
     EXPECT_EQ(readFile(segmentFile()).at(2500), '\0'); // nothing of the lost speech is left behind
 }
 
+TEST_F(Tick, ARejectedSegmentIsNoPartOfOneThatTheOtherChannelCutsShort)
+{
+    for (const char* step : {"Calibrate", "Analyze"}) {
+        analysis.calibrationCode = analysis.analysisCode = "-1";
+        tick(asSubject(steady(3000, 60) + silence(600)));
+        EXPECT_TRUE(taken(analysis.calls).contains(step));
+        analysis.calibrationCode = "0";
+        tick(asSubject(steady(1100, 20), silence(1000) + steady(100, 90)));
+        EXPECT_TRUE(readFile(segmentFile()).mid(1).startsWith(steady(1000, 20) + steady(2000, -128))) << step;
+        speak(6);
+    }
+}
+
 TEST_F(Tick, RandomBytesAsSoundGiveTheRealAnalysisNoVoice)
 {
     ALG_V1S real;
