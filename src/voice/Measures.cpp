@@ -16,7 +16,7 @@ constexpr double referenceHz = 100;
 constexpr double brightnessCornerHz = 1000;
 
 /// Noise looks periodic for a frame or two by chance, but not clearly so for 40 ms.
-constexpr double clearPeriodicity = 0.8;
+constexpr double clearPeriodicity = 0.75;
 constexpr int fewestClearFrames = 4;
 
 /// A signalling tone keeps its pitch, and its half periods mirror each other. A voice's do not.
@@ -54,17 +54,15 @@ bool hasClearVoice(const Track& track)
     return std::ranges::count_if(track, isClear) >= fewestClearFrames;
 }
 
-double brightnessOf(const Samples& samples, const Track& track)
+double brightnessOf(const Signal& sound, const Track& track)
 {
-    Filter withoutOffset(Filter::HighPass, lowestPitchHz / 2);
-    Filter lowPass(Filter::LowPass, brightnessCornerHz);
-    Filter highPass(Filter::HighPass, brightnessCornerHz);
+    Filter lowPass = Filter::lowPass(brightnessCornerHz);
+    Filter highPass = Filter::highPass(brightnessCornerHz);
     double lowEnergy = 1;
     double highEnergy = 1;
     for (std::size_t i = 0; i < track.size() * frameSamples; ++i) {
-        const double sample = withoutOffset(samples[i]);
-        const double low = lowPass(sample);
-        const double high = highPass(sample);
+        const double low = lowPass(sound[i]);
+        const double high = highPass(sound[i]);
         if (track[i / frameSamples].isVoiced()) {
             lowEnergy += low * low;
             highEnergy += high * high;
@@ -102,7 +100,8 @@ double hesitationOf(const Track& track, std::size_t voicedFrames)
 
 std::optional<Measures> measure(const Samples& samples, double background)
 {
-    const Track track = trackPitch(samples, background);
+    const Signal sound = filtered(samples, LowCut());
+    const Track track = trackPitch(sound, background);
     if (!hasClearVoice(track) || isMostlyClipped(samples))
         return std::nullopt;
     const std::vector<double> pitches = ofVoicedFrames(track, semitones);
@@ -112,7 +111,7 @@ std::optional<Measures> measure(const Samples& samples, double background)
 
     return Measures{
         .traits = {.pitch = mean(pitches),
-                   .brightness = brightnessOf(samples, track),
+                   .brightness = brightnessOf(sound, track),
                    .jitter = jitterOf(track),
                    .spread = spread,
                    .rise = riseOf(pitches),

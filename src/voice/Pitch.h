@@ -1,6 +1,6 @@
 #pragma once
 
-#include "voice/SegmentFile.h"
+#include "voice/Filter.h"
 
 namespace quorlen::voice {
 
@@ -15,13 +15,14 @@ inline constexpr std::size_t frameSamples = 112;
 struct PitchFrame {
     double hertz = 0;       ///< 0 where there is no voice
     double periodicity = 0; ///< correlation with the signal one period later, up to 1
-    double symmetry = 0;    ///< the same with the inverted signal half a period later
+    double symmetry = 0;    ///< the best correlation with the inverted signal, at any lag
 
     bool isVoiced() const { return hertz > 0; }
 };
 
 /// The pitch of each whole frame. Peaks of the normalised cross-correlation are the candidates,
-/// and the best path through them, which pays for every jump, is the track.
-std::vector<PitchFrame> trackPitch(const Samples& samples, double background);
+/// the envelope tells the pitch among them from its harmonics, and the best path through them, which
+/// pays for every jump, is the track. The fundamental need not be there, and hum must not.
+std::vector<PitchFrame> trackPitch(const Signal& sound, double background);
 
 } // namespace quorlen::voice

@@ -9,11 +9,22 @@
 
 namespace quorlen::test {
 
+namespace {
+
+constexpr double turn = 2 * std::numbers::pi;
+
+} // namespace
+
+char byteOf(double sample)
+{
+    return static_cast<char>(std::clamp(128 + std::lround(sample), 0L, 255L));
+}
+
 QByteArray synthesise(const Vowel& vowel)
 {
-    constexpr double turn = 2 * std::numbers::pi;
     constexpr double tremorHz = 14;
     constexpr double topHz = 3400;
+    const int firstHarmonic = std::max(1, static_cast<int>(std::ceil(vowel.bottomHz / vowel.hertz)));
     QByteArray sound;
     double phase = 0;
     for (int i = 0; i < vowel.seconds * voice::samplesPerSecond; ++i) {
@@ -22,10 +33,18 @@ QByteArray synthesise(const Vowel& vowel)
                                  vowel.tremorSemitones * std::sin(turn * tremorHz * time);
         phase += turn * vowel.hertz * std::exp2(semitones / 12) / voice::samplesPerSecond;
         double value = 0;
-        for (int harmonic = vowel.firstHarmonic; harmonic * vowel.hertz < topHz; ++harmonic)
+        for (int harmonic = firstHarmonic; harmonic * vowel.hertz < topHz; ++harmonic)
             value += std::sin(harmonic * phase) * std::pow(harmonic, -vowel.rollOff);
-        sound.append(static_cast<char>(std::clamp(128 + std::lround(vowel.amplitude * value), 0L, 255L)));
+        sound.append(byteOf(vowel.amplitude * value));
     }
+    return sound;
+}
+
+QByteArray withHum(QByteArray sound, double hertz)
+{
+    for (int i = 0; i < sound.size(); ++i)
+        sound[i] = byteOf(static_cast<uchar>(sound[i]) - 128 +
+                          5 * std::sin(turn * hertz * i / voice::samplesPerSecond));
     return sound;
 }
 

@@ -30,7 +30,7 @@ QByteArray soundOf(Source valueAt)
 {
     QByteArray sound;
     for (int i = 0; i < 19000; ++i)
-        sound.append(static_cast<char>(std::clamp(128 + std::lround(valueAt(i)), 0L, 255L)));
+        sound.append(byteOf(valueAt(i)));
     return segmentFileOf(sound);
 }
 
@@ -94,6 +94,20 @@ TEST_F(Analysis, EveryLevelLiesNear100AtTheBaselineWhateverTheLoudnessOrAnOddSte
         EXPECT_NEAR(stress(), 100, 8);
         EXPECT_NEAR(100 * std::stod(control.AuxCount()) / (std::stod(control.AuxTotal()) + 1), 100, 5);
         EXPECT_NEAR(100 * std::stod(control.CogCount()) / std::stod(control.CogTotal()), 100, 5);
+    }
+}
+
+TEST_F(Analysis, HumIsCountedIntoNoTrait)
+{
+    const QByteArray syllable =
+        synthesise(raisedBy(0, {.seconds = 0.2, .amplitude = 12, .glideSemitones = 3}));
+    const QByteArray word = syllable + silence(500) + syllable;
+    analyse(word);
+    for (const double humHz : {50, 60}) {
+        EXPECT_EQ(analyse(withHum(word, humHz)), Verdict::Truth);
+        EXPECT_NEAR(excitement(), 100, 4) << humHz;
+        EXPECT_NEAR(std::stod(control.AuxCount()) / std::stod(control.AuxTotal()), 1, 0.05) << humHz;
+        EXPECT_NEAR(std::stod(control.CogCount()) / std::stod(control.CogTotal()), 1, 0.05) << humHz;
     }
 }
 
@@ -202,6 +216,12 @@ TEST_F(Analysis, WhatHoldsNoVoiceGetsNoVerdictAndCountsNowhere)
         {"constant", soundOf([](int) { return 70; })},
         {"full scale", soundOf([](int i) { return i % 70 < 25 ? 127 : -128; })},
         {"dial tone", soundOf([](int i) { return 60 * std::sin(i * 0.2422); })},
+        {"faint dial tone", soundOf([](int i) { return 8 * std::sin(i * 0.2422); })},
+        {"dial tone of two notes",
+         soundOf([](int i) { return 25 * (std::sin(i * 0.1995) + std::sin(i * 0.2508)); })},
+        {"ringing tone", soundOf([](int i) { return 25 * (std::sin(i * 0.2508) + std::sin(i * 0.2736)); })},
+        {"50 Hz hum", segmentFileOf(withHum(noise(1, 0, 1).mid(1, 19000), 50))},
+        {"60 Hz hum", segmentFileOf(withHum(noise(1, 0, 1).mid(1, 19000), 60))},
         {"a blip", segmentFileOf(synthesise({.seconds = 0.02}))},
         {"leftovers behind a click", segmentFileOf("\xFF" + silence(600) + synthesise({}))},
     };
@@ -239,19 +259,33 @@ TEST_F(Analysis, ARealSpeakerIsCalmAsRecordedAndStressedWhenRaised)
                 stresses.push_back(stress());
             }
         }
-        EXPECT_GT(calm.size(), 35);
         return voice::mean(calm);
     };
-    const QByteArray speech = recordedSpeech({"norm", "-3"});
-    for (int steps = 0, start = 0; steps < 6 && start < speech.size(); start += sliceSamples)
-        steps += step(&ALG_V1S::Calibrate, segmentFileOf(speech.mid(start, sliceSamples))) == 0;
+    const struct {
+        const char* name;
+        QStringList effects;
+        double humHz;
+        int fewestVerdicts;
+    } sources[] = {{"full band", {"norm", "-3"}, 0, 36},
+                   {"telephone line", telephoneLine, 0, 30},
+                   {"humming line", telephoneLine, 60, 30}};
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.name);
+        const QByteArray speech = withHum(recordedSpeech(source.effects), source.humHz);
+        const QByteArray higher =
+            withHum(recordedSpeech(QStringList{"pitch", "1000"} + source.effects), source.humHz);
+        control.StartCalibration();
+        for (int steps = 0, start = 0; steps < 6 && start < speech.size(); start += sliceSamples)
+            steps += step(&ALG_V1S::Calibrate, segmentFileOf(speech.mid(start, sliceSamples))) == 0;
 
-    std::vector<double> asRecorded;
-    std::vector<double> raised;
-    EXPECT_GT(verdictsOn(speech, asRecorded), 0.85);
-    EXPECT_LT(verdictsOn(recordedSpeech({"pitch", "1000", "norm", "-3"}), raised), 0.5);
-    EXPECT_LT(voice::quantile(asRecorded, 0.95), 150);
-    EXPECT_GT(voice::quantile(raised, 0.2), 150);
+        std::vector<double> asRecorded;
+        std::vector<double> raised;
+        EXPECT_GT(verdictsOn(speech, asRecorded), 0.85);
+        EXPECT_LT(verdictsOn(higher, raised), 0.5);
+        EXPECT_GE(std::min(asRecorded.size(), raised.size()), source.fewestVerdicts);
+        EXPECT_LT(voice::quantile(asRecorded, 0.95), 150);
+        EXPECT_GT(voice::quantile(raised, 0.2), 150);
+    }
 }
 
 } // namespace quorlen::test

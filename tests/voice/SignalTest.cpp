@@ -18,6 +18,14 @@ Samples segmentIn(const QByteArray& file, double background = 3)
         background);
 }
 
+std::vector<PitchFrame> trackOf(const QByteArray& sound)
+{
+    Samples samples;
+    for (const uchar byte : sound)
+        samples.push_back(static_cast<std::int16_t>(byte - 128));
+    return trackPitch(filtered(samples, LowCut()), 3);
+}
+
 } // namespace
 
 TEST(SegmentFile, TheSegmentIsFoundBetweenSilenceAndLeftovers)
@@ -54,21 +62,39 @@ TEST(Pitch, EveryInnerFrameIsWithinOnePercentOverTheWholeRange)
             {"faint", {.hertz = hertz, .amplitude = 6}},
             {"bright", {.hertz = hertz, .amplitude = 12, .rollOff = 0.3}},
             {"clipped", {.hertz = hertz, .amplitude = 150}},
-            {"without its fundamental, as on a telephone", {.hertz = hertz, .firstHarmonic = 2}},
+            {"on a telephone line", {.hertz = hertz, .bottomHz = 300}},
+            {"faint on a telephone line", {.hertz = hertz, .amplitude = 25, .bottomHz = 300}},
         };
         for (const auto& [name, vowel] : voices) {
-            const auto track = trackPitch(segmentIn(segmentFileOf(synthesise(vowel))), 3);
-            ASSERT_GT(track.size(), 36);
-            for (std::size_t frame = 3; frame < 36; ++frame)
-                ASSERT_NEAR(track[frame].hertz, hertz, hertz / 100) << name << ", frame " << frame;
+            for (const double humHz : {0, 50, 60}) {
+                const auto track = trackOf(withHum(synthesise(vowel), humHz));
+                for (std::size_t frame = 3; frame < 36; ++frame)
+                    ASSERT_NEAR(track.at(frame).hertz, hertz, hertz / 100)
+                        << name << ", hum " << humHz << ", frame " << frame;
+            }
         }
     }
 }
 
+TEST(Pitch, ARealSpeakerKeepsItOnATelephoneLine)
+{
+    const auto fullBand = trackOf(recordedSpeech({"norm", "-3"}));
+    const auto line = trackOf(recordedSpeech(telephoneLine));
+    int voiced = 0;
+    int astray = 0;
+    for (std::size_t frame = 0; frame < fullBand.size(); ++frame) {
+        if (fullBand[frame].isVoiced() && line.at(frame).isVoiced()) {
+            ++voiced;
+            astray += std::abs(std::log2(line[frame].hertz / fullBand[frame].hertz)) > 0.25;
+        }
+    }
+    EXPECT_GT(voiced, 900);
+    EXPECT_LT(astray, voiced / 50);
+}
+
 TEST(Pitch, AGlideOverTwoOctavesIsFollowedWithoutAJump)
 {
-    const auto track = trackPitch(
-        segmentIn(segmentFileOf(synthesise({.hertz = 200, .seconds = 1, .glideSemitones = 24}))), 3);
+    const auto track = trackOf(synthesise({.hertz = 200, .seconds = 1, .glideSemitones = 24}));
     for (std::size_t frame = 3; frame < 95; ++frame) {
         const double expected = 100 * std::exp2(2 * (frame + 0.5) * frameSamples / samplesPerSecond);
         ASSERT_NEAR(track.at(frame).hertz, expected, expected / 100) << "frame " << frame;
