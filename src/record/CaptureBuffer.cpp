@@ -25,6 +25,11 @@ void CaptureBuffer::appendSilence(std::size_t sampleCount)
         appendSample(silentSample);
 }
 
+void CaptureBuffer::silence()
+{
+    std::ranges::fill(m_bytes, silentSample);
+}
+
 void CaptureBuffer::appendSample(std::uint8_t sample)
 {
     if (isFull())

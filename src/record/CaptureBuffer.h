@@ -23,6 +23,9 @@ public:
     void append(std::span<const std::uint8_t> samples);
     void appendSilence(std::size_t sampleCount);
 
+    /// Turns what was captured into silence; the count stays.
+    void silence();
+
     bool isFull() const { return m_bytes.size() == m_capacityBytes; }
     std::int32_t count() const { return static_cast<std::int32_t>(m_bytes.size()); }
     void read(std::span<std::uint8_t> destination, std::int32_t first, std::int32_t last) const;

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <thread>
+#include <utility>
 
 namespace quorlen {
 
@@ -45,8 +46,15 @@ void describeInput(pa_context*, const pa_source_info* source, int, void* answer)
 
 } // namespace
 
-PulseConnection::PulseConnection()
-    : m_loop(pa_threaded_mainloop_new(), pa_threaded_mainloop_free), m_context(nullptr, releaseContext)
+void forget(pa_operation* request)
+{
+    if (request)
+        pa_operation_unref(request);
+}
+
+PulseConnection::PulseConnection(std::function<void(const SoundInput&)> listener)
+    : m_listener(std::move(listener)), m_loop(pa_threaded_mainloop_new(), pa_threaded_mainloop_free),
+      m_context(nullptr, releaseContext)
 {
     if (!m_loop || pa_threaded_mainloop_start(m_loop.get()) < 0)
         throw std::bad_alloc();
@@ -67,54 +75,84 @@ void PulseConnection::unlock()
     pa_threaded_mainloop_unlock(m_loop.get());
 }
 
-std::optional<SoundInput> PulseConnection::defaultInput(Deadline deadline)
+pa_context_state_t PulseConnection::state() const
 {
-    std::optional<SoundInput> input;
-    if (connect(deadline))
-        finish(pa_context_get_source_info_by_name(context(), "@DEFAULT_SOURCE@", describeInput, &input),
-               deadline);
-    return input;
+    return m_context ? pa_context_get_state(context()) : PA_CONTEXT_UNCONNECTED;
 }
 
-/// An attempt that outlasts its deadline is left running and is not waited for again. A frozen
-/// server so costs one wait however often the caller retries, and a slow one is reached in the end.
-bool PulseConnection::connect(Deadline deadline)
+bool PulseConnection::isLookingUp() const
 {
-    const auto state = [this] { return pa_context_get_state(context()); };
-    if (!m_context || !PA_CONTEXT_IS_GOOD(state())) {
-        m_context.reset(pa_context_new(pa_threaded_mainloop_get_api(m_loop.get()), "Quorlen"));
-        if (!m_context || pa_context_connect(context(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-            return false;
-        m_connectDeadline = deadline;
-    }
-    waitUntil([&] { return state() == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state()); }, m_connectDeadline);
-    return state() == PA_CONTEXT_READY;
+    return state() == PA_CONTEXT_READY ? m_unanswered > 0 : PA_CONTEXT_IS_GOOD(state());
 }
 
-void PulseConnection::finish(pa_operation* operation, Deadline deadline)
+void PulseConnection::lookUpDefaultInput()
 {
-    if (!operation)
+    if (!PA_CONTEXT_IS_GOOD(state()))
+        connect();
+    else if (!isLookingUp())
+        ask();
+}
+
+void PulseConnection::connect()
+{
+    m_answer = {};
+    m_unanswered = 0;
+    m_context.reset(pa_context_new(pa_threaded_mainloop_get_api(m_loop.get()), "Quorlen"));
+    if (!m_context)
         return;
-    const bool ended =
-        waitUntil([=] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; }, deadline);
-    if (!ended) {
-        pa_operation_cancel(operation);
-        m_context.reset();
+    const auto stateChanged = [](pa_context* context, void* self) {
+        if (pa_context_get_state(context) == PA_CONTEXT_READY)
+            static_cast<PulseConnection*>(self)->watchDefaultInput();
+    };
+    pa_context_set_state_callback(context(), stateChanged, this);
+    pa_context_connect(context(), nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+}
+
+void PulseConnection::watchDefaultInput()
+{
+    const auto serverChanged = [](pa_context*, pa_subscription_event_type_t, std::uint32_t, void* self) {
+        static_cast<PulseConnection*>(self)->ask();
+    };
+    pa_context_set_subscribe_callback(context(), serverChanged, this);
+    forget(pa_context_subscribe(context(), PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr));
+    ask();
+}
+
+/// The server answers in the order of asking, so the end of the list is the end of the look-up.
+void PulseConnection::ask()
+{
+    const auto listed = [](pa_context*, const pa_source_info* source, int, void* self) {
+        static_cast<PulseConnection*>(self)->takeListedInput(source);
+    };
+    forget(pa_context_get_source_info_by_name(context(), "@DEFAULT_SOURCE@", describeInput,
+                                              &m_answer.defaultInput));
+    forget(pa_context_get_source_info_list(context(), listed, this));
+    ++m_unanswered;
+}
+
+void PulseConnection::takeListedInput(const pa_source_info* source)
+{
+    if (source) {
+        if (source->monitor_of_sink == PA_INVALID_INDEX)
+            m_answer.hasRealInput = m_hadRealInput = true;
+        return;
     }
-    pa_operation_unref(operation);
+    --m_unanswered;
+    const Answer answer = std::exchange(m_answer, {});
+    // When its last input vanishes, the server makes a monitor the default, which nobody chose.
+    if (answer.defaultInput && (answer.hasRealInput || !m_hadRealInput))
+        m_listener(*answer.defaultInput);
 }
 
 /// libpulse's own wait has no time limit, so this one polls.
-bool PulseConnection::waitUntil(const std::function<bool()>& condition, Deadline deadline)
+void PulseConnection::waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds patience)
 {
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
         unlock();
         std::this_thread::sleep_for(pollPeriod);
         lock();
     }
-    return true;
 }
 
 } // namespace quorlen

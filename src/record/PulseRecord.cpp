@@ -1,6 +1,7 @@
 #include "record/PulseRecord.h"
 
 #include <mutex>
+#include <utility>
 
 namespace quorlen {
 
@@ -12,22 +13,24 @@ constexpr std::size_t bytesPerSizeUnit = 1024;
 constexpr std::int32_t largestBufferSize = 65536;
 constexpr std::chrono::milliseconds patience{200};
 
-Deadline deadlineOfThisCall()
+void disconnectIfReady(pa_stream* stream, void*)
 {
-    return std::chrono::steady_clock::now() + patience;
+    if (pa_stream_get_state(stream) == PA_STREAM_READY)
+        pa_stream_disconnect(stream);
 }
 
 void releaseStream(pa_stream* stream)
 {
     pa_stream_set_read_callback(stream, nullptr, nullptr);
-    pa_stream_disconnect(stream);
+    // A stream that is still being made cannot be disconnected yet; its connection keeps it until it can.
+    pa_stream_set_state_callback(stream, disconnectIfReady, nullptr);
+    disconnectIfReady(stream, nullptr);
     pa_stream_unref(stream);
 }
 
 void setPaused(pa_stream* stream, bool paused)
 {
-    if (pa_operation* operation = pa_stream_cork(stream, paused, nullptr, nullptr))
-        pa_operation_unref(operation);
+    forget(pa_stream_cork(stream, paused, nullptr, nullptr));
 }
 
 ChannelLayout layoutFor(bool stereoWanted, const SoundInput& input)
@@ -39,40 +42,59 @@ ChannelLayout layoutFor(bool stereoWanted, const SoundInput& input)
 
 } // namespace
 
-PulseRecord::PulseRecord() : m_stream(nullptr, releaseStream) {}
-
-PulseRecord::~PulseRecord()
+PulseRecord::PulseRecord()
+    : m_stream(nullptr, releaseStream), m_server([this](const SoundInput& input) { bringUpToDate(input); })
 {
-    CloseRecord();
 }
 
 std::int32_t PulseRecord::InitRecord(std::int32_t stereoFlag, std::int32_t rate, std::int32_t bits)
 {
-    const Deadline deadline = deadlineOfThisCall();
+    CloseRecord();
     const std::scoped_lock lock(m_server);
-    m_stream.reset();
     m_buffer = {};
     if (rate != rate11025 || bits != eightBits)
         return 0;
-    const auto input = m_server.defaultInput(deadline);
-    if (!input)
+    const bool stereoWanted = stereoFlag != mono;
+    if (m_pendingOpen != stereoWanted || !PA_STREAM_IS_GOOD(streamState())) {
+        m_pendingOpen = stereoWanted;
+        m_stream.reset();
+        m_server.lookUpDefaultInput();
+    }
+    m_server.waitUntil(
+        [this] { return m_stream ? streamState() != PA_STREAM_CREATING : !m_server.isLookingUp(); },
+        patience);
+    if (streamState() != PA_STREAM_READY)
         return 0;
-    m_layout = layoutFor(stereoFlag != mono, *input);
-    if (openStream(*input, deadline))
-        return 1;
-    m_stream.reset();
-    return 0;
+    m_pendingOpen.reset();
+    return 1;
 }
 
-bool PulseRecord::openStream(const SoundInput& input, Deadline deadline)
+/// Brings stream and port from what they are to what is wanted. Runs in the connection's thread.
+void PulseRecord::bringUpToDate(const SoundInput& input)
 {
-    const std::uint8_t channels = m_layout == ChannelLayout::Stereo ? 2 : 1;
-    const pa_sample_spec format{PA_SAMPLE_U8, samplesPerSecond, channels};
-    // The input's own map keeps the server from mixing two channels that are not left and right.
-    const pa_channel_map* map = input.channels.channels == channels ? &input.channels : nullptr;
-    m_stream.reset(pa_stream_new(m_server.context(), "Voice", &format, map));
+    if (m_stream && input.name != m_inputName) {
+        m_stream.reset();
+        m_buffer.silence(); // or a test that starts later would calibrate on the old input
+    }
+    if (m_pendingOpen && !m_stream)
+        makeStream(input, *m_pendingOpen);
+    const auto kind = std::exchange(m_pendingPort, std::nullopt);
+    if (const auto port = kind ? choosePort(input.ports, *kind) : std::nullopt)
+        forget(pa_context_set_source_port_by_name(m_server.context(), input.name.c_str(), port->c_str(),
+                                                  nullptr, nullptr));
+}
+
+void PulseRecord::makeStream(const SoundInput& input, bool stereoWanted)
+{
+    m_inputName = input.name;
+    m_layout = layoutFor(stereoWanted, input);
+    // The input's own names for its first channels: the server cannot make left and right of just any.
+    pa_channel_map map = input.channels;
+    map.channels = m_layout == ChannelLayout::Stereo ? 2 : 1;
+    const pa_sample_spec format{PA_SAMPLE_U8, samplesPerSecond, map.channels};
+    m_stream.reset(pa_stream_new(m_server.context(), "Voice", &format, stereoWanted ? &map : nullptr));
     if (!m_stream)
-        return false;
+        return;
     pa_stream_set_read_callback(
         m_stream.get(),
         [](pa_stream*, std::size_t, void* self) { static_cast<PulseRecord*>(self)->takeArrivedSamples(); },
@@ -84,20 +106,12 @@ bool PulseRecord::openStream(const SoundInput& input, Deadline deadline)
     // When the input vanishes the stream must end, not go on with whatever else the server has.
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY |
                                                       PA_STREAM_DONT_MOVE);
-    if (pa_stream_connect_record(m_stream.get(), input.name.c_str(), &sizes, flags) < 0)
-        return false;
-    m_server.waitUntil([this] { return pa_stream_get_state(m_stream.get()) != PA_STREAM_CREATING; },
-                       deadline);
-    if (pa_stream_get_state(m_stream.get()) == PA_STREAM_CREATING) {
-        // A stream that is still being made cannot be disconnected; it goes with its connection.
-        pa_context_disconnect(m_server.context());
-    }
-    return isStreamReady();
+    pa_stream_connect_record(m_stream.get(), input.name.c_str(), &sizes, flags);
 }
 
-bool PulseRecord::isStreamReady() const
+pa_stream_state_t PulseRecord::streamState() const
 {
-    return m_stream && pa_stream_get_state(m_stream.get()) == PA_STREAM_READY;
+    return m_stream ? pa_stream_get_state(m_stream.get()) : PA_STREAM_UNCONNECTED;
 }
 
 void PulseRecord::takeArrivedSamples()
@@ -119,14 +133,15 @@ void PulseRecord::takeArrivedSamples()
 std::int32_t PulseRecord::CloseRecord()
 {
     const std::scoped_lock lock(m_server);
-    m_stream.reset();
+    if (!m_pendingOpen)
+        m_stream.reset();
     return 1;
 }
 
 std::int16_t PulseRecord::StartRecord(std::int32_t bufferSize)
 {
     const std::scoped_lock lock(m_server);
-    if (!isStreamReady() || bufferSize < 1 || bufferSize > largestBufferSize)
+    if (m_pendingOpen || streamState() != PA_STREAM_READY || bufferSize < 1 || bufferSize > largestBufferSize)
         return 0;
     m_buffer = CaptureBuffer(m_layout, bufferSize * bytesPerSizeUnit);
     setPaused(m_stream.get(), false);
@@ -161,16 +176,9 @@ void PulseRecord::SetLine(bool on)
 
 void PulseRecord::switchTo(PortKind kind)
 {
-    const Deadline deadline = deadlineOfThisCall();
     const std::scoped_lock lock(m_server);
-    const auto input = m_server.defaultInput(deadline);
-    if (!input)
-        return;
-    if (const auto port = choosePort(input->ports, kind)) {
-        m_server.finish(pa_context_set_source_port_by_name(m_server.context(), input->name.c_str(),
-                                                           port->c_str(), nullptr, nullptr),
-                        deadline);
-    }
+    m_pendingPort = kind;
+    m_server.lookUpDefaultInput();
 }
 
 } // namespace quorlen

@@ -50,18 +50,27 @@ protected:
 
     bool init(std::int32_t stereoFlag = RecordLibrary::stereo)
     {
-        return record.InitRecord(stereoFlag, 11, 8) != 0;
+        return record->InitRecord(stereoFlag, 11, 8) != 0;
     }
 
-    /// Tries again, as the program does: a busy machine may let one attempt run out of time.
+    /// Closes and tries again, as the program does: one attempt may run out of time.
     bool open(std::int32_t stereoFlag = RecordLibrary::stereo, int size = 900)
     {
-        return QTest::qWaitFor([&] { return init(stereoFlag); }) &&
-               record.StartRecord(size) == RecordLibrary::started;
+        return QTest::qWaitFor([&] { return record->CloseRecord() != 0 && init(stereoFlag); }) &&
+               record->StartRecord(size) == RecordLibrary::started;
     }
 
-    int count() { return record.RecordGetInfo(RecordLibrary::Info::CapturedBytes, 0, 0); }
-    int level(RecordLibrary::Info channel) { return record.RecordGetInfo(channel, 0, count()); }
+    /// An input whose channels have these names and carry these channels of the line.
+    static void addDefaultInput(const QString& channels, const QString& carried)
+    {
+        outputOf("pactl", {"load-module", "module-remap-source", "master=line.monitor", "source_name=added",
+                           "channels=" + QString::number(channels.count(',') + 1), "channel_map=" + channels,
+                           "master_channel_map=" + carried, "remix=no"});
+        outputOf("pactl", {"set-default-source", "added"});
+    }
+
+    int count() { return record->RecordGetInfo(RecordLibrary::Info::CapturedBytes, 0, 0); }
+    int level(RecordLibrary::Info channel) { return record->RecordGetInfo(channel, 0, count()); }
 
     bool countStops()
     {
@@ -77,7 +86,7 @@ protected:
         std::vector<std::uint8_t> bytes(6000);
         const int last = first + static_cast<int>(bytes.size()) - 1;
         EXPECT_TRUE(QTest::qWaitFor([&] { return count() > last; }, 10000));
-        record.RecordGetData(bytes, first, last);
+        record->RecordGetData(bytes, first, last);
         return bytes;
     }
 
@@ -90,7 +99,7 @@ protected:
 
     PrivateServer server{"sound-server"};
     QProcess player;
-    PulseRecord record;
+    std::optional<PulseRecord> record{std::in_place};
 };
 
 } // namespace
@@ -100,27 +109,25 @@ TEST_F(RealServer, TonesComeBackOnTheirChannelsFromAnyPositionAndAfterAReopen)
     server.start();
     playTones();
     for (int round = 0; round < 2; ++round) {
-        ASSERT_NE(record.CloseRecord(), 0);
+        ASSERT_NE(record->CloseRecord(), 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return init(); }));
         EXPECT_EQ(count(), 0);
-        ASSERT_EQ(record.StartRecord(900), RecordLibrary::started);
+        ASSERT_EQ(record->StartRecord(900), RecordLibrary::started);
         for (const int position : {0, 1, 4410, 4411})
             expectTonesFrom(position);
     }
     EXPECT_NEAR(level(RecordLibrary::Info::LeftLevel), 64, 8);
 
     // This input has no ports, so the switches leave the recording as it is.
-    record.SetMic(true);
-    record.SetLine(true);
+    record->SetMic(true);
+    record->SetLine(true);
     expectTonesFrom(count());
 }
 
 TEST_F(RealServer, AOneChannelInputArrivesOnTheSecondChannelOrAsMono)
 {
     server.start();
-    outputOf("pactl", {"load-module", "module-remap-source", "master=line.monitor", "source_name=single",
-                       "channels=1", "master_channel_map=front-right", "channel_map=mono", "remix=no"});
-    outputOf("pactl", {"set-default-source", "single"});
+    addDefaultInput("mono", "front-right");
     playTones();
 
     ASSERT_TRUE(open());
@@ -129,6 +136,54 @@ TEST_F(RealServer, AOneChannelInputArrivesOnTheSecondChannelOrAsMono)
 
     ASSERT_TRUE(open(RecordLibrary::mono));
     EXPECT_NEAR(pitchOf(window(0), 0, 1), secondPitch, secondPitch * 0.02);
+}
+
+TEST_F(RealServer, OfManyChannelsThatAreNotLeftAndRightTheFirstTwoAreRecorded)
+{
+    server.start();
+    addDefaultInput("aux0,aux1,aux2,aux3", "front-left,front-right,front-right,front-left");
+    playTones();
+    expectTonesFrom(count());
+}
+
+TEST_F(RealServer, ANewDefaultInputEndsTheRecordingAndIsOpenedNext)
+{
+    server.start();
+    playTones();
+    addDefaultInput("front-left,front-right", "front-right,front-left");
+    EXPECT_TRUE(countStops());
+    EXPECT_EQ(level(RecordLibrary::Info::RightLevel), 0);
+
+    ASSERT_TRUE(open());
+    EXPECT_NEAR(pitchOf(window(4410), 1), firstPitch, firstPitch * 0.02);
+
+    // Beside a real input, a monitor is the default only by the user's choice.
+    outputOf("pactl", {"set-default-source", "line.monitor"});
+    EXPECT_TRUE(countStops());
+    ASSERT_TRUE(open());
+    expectTonesFrom(4410);
+}
+
+TEST_F(RealServer, ASlowServerOrInputIsOpenedOverSeveralAttempts)
+{
+    server.start();
+    playTones();
+    for (const auto& [roundTrip, streamDelay] : {std::pair{"0.12", "0"}, {"0.3", "0"}, {"0", "1"}}) {
+        SCOPED_TRACE(testing::Message() << roundTrip << " s, and " << streamDelay << " s for a stream");
+        PrivateServer relay("slow-relay");
+        relay.start({server.filePath("sound.socket"), roundTrip, streamDelay});
+        qputenv("PULSE_SERVER", "unix:" + relay.filePath("sound.socket").toLocal8Bit());
+        qputenv("PULSE_CLIENTCONFIG", relay.filePath("client.conf").toLocal8Bit());
+        record.emplace();
+
+        init(RecordLibrary::mono); // an attempt that is given up for another format
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(open());
+            expectTonesFrom(0);
+        }
+        EXPECT_EQ(outputOf("pactl", {"list", "source-outputs"}).count("\"Voice\""), 1);
+    }
+    qunsetenv("PULSE_CLIENTCONFIG");
 }
 
 TEST_F(RealServer, AFullBufferStopsTheCountUntilTheNextOpen)
@@ -147,10 +202,10 @@ TEST_F(RealServer, AnAbsentOrKilledServerFailsTheOpenUntilItIsBack)
 {
     for (int round = 0; round < 2; ++round) {
         EXPECT_TRUE(countStops());
-        record.SetMic(true);
-        EXPECT_NE(record.CloseRecord(), 0);
+        record->SetMic(true);
+        EXPECT_NE(record->CloseRecord(), 0);
         EXPECT_FALSE(init());
-        EXPECT_NE(record.StartRecord(900), RecordLibrary::started);
+        EXPECT_NE(record->StartRecord(900), RecordLibrary::started);
 
         server.start();
         playTones();
@@ -166,18 +221,19 @@ TEST_F(RealServer, AFrozenServerFailsEveryCallUntilItThaws)
     server.freeze();
 
     EXPECT_TRUE(countStops());
-    record.SetMic(true);
-    EXPECT_NE(record.CloseRecord(), 0);
+    record->SetMic(true);
+    EXPECT_NE(record->CloseRecord(), 0);
     for (int attempt = 0; attempt < 4; ++attempt)
         EXPECT_FALSE(init());
-    record.SetLine(true);
+    record->SetLine(true);
 
     server.thaw();
+    EXPECT_TRUE(init() || init());
     playTones();
     expectTonesFrom(count());
 }
 
-TEST_F(RealServer, TheCountStopsWhenTheInputVanishes)
+TEST_F(RealServer, AnInputThatVanishesStopsTheCountAndTurnsIntoNoMonitor)
 {
     server.start();
     ASSERT_TRUE(open());
@@ -185,6 +241,10 @@ TEST_F(RealServer, TheCountStopsWhenTheInputVanishes)
 
     outputOf("pactl", {"unload-module", "module-remap-source"});
     EXPECT_TRUE(countStops());
+    EXPECT_FALSE(init());
+
+    addDefaultInput("mono", "front-right");
+    EXPECT_TRUE(open());
 
     outputOf("pactl", {"unload-module", "module-null-sink"});
     EXPECT_FALSE(init());

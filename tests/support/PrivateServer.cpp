@@ -28,9 +28,9 @@ PrivateServer::~PrivateServer()
     kill();
 }
 
-void PrivateServer::start()
+void PrivateServer::start(const QStringList& arguments)
 {
-    m_process.start(QString(DESKTOP_SCRIPTS) + "/" + m_script, {m_folder.path()});
+    m_process.start(QString(DESKTOP_SCRIPTS) + "/" + m_script, QStringList{m_folder.path()} + arguments);
     if (!m_process.waitForReadyRead())
         fail(m_process);
     m_process.readAllStandardOutput();

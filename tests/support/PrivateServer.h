@@ -6,7 +6,7 @@
 namespace quorlen::test {
 
 /// A server of the test desktop, in a temporary folder of its own. Its script in scripts/desktop
-/// takes that folder, prints a line once the server answers, and runs as the server's process.
+/// takes that folder first, prints a line once the server answers, and runs as the server's process.
 class PrivateServer {
 public:
     explicit PrivateServer(QString script);
@@ -14,7 +14,7 @@ public:
     Q_DISABLE_COPY_MOVE(PrivateServer)
 
     /// Returns once the server answers; throws when it does not come up.
-    void start();
+    void start(const QStringList& arguments = {});
     void kill();
     void freeze();
     void thaw();
