@@ -169,7 +169,7 @@ void GraphPicture::paintEvent(QPaintEvent*)
     painter.translate(contentsRect().topLeft());
     painter.drawImage(0, 0, m_drawing);
 
-    painter.setCompositionMode(QPainter::RasterOp_NotSourceAndDestination);
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
     painter.fillRect(m_lines[Line1], toQColor(m_referenceLineColour));
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.fillRect(m_lines[Line2], toQColor(colour::green));

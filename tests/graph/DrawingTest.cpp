@@ -76,25 +76,27 @@ TEST_F(Graph, ARepaintGoesByTheStoredWholeNumbersAndTheNewLevel)
     append({80.4F, 80.4F});
     plot.setBP_Level(80);
     append({80.4F});
-    EXPECT_EQ(at(30, 120), black); // green, under the reference line that has moved here
-    plot.setBorderColor(colour::black);
-    EXPECT_EQ(at(30, 120), green);
-    EXPECT_EQ(at(50, 120), red);
+    EXPECT_EQ(at(30, 120), "#ff0080"); // green, under the reference line that has moved here
+    plot.setBorderColor(colour::white);
+    const QString greenUnderWhite = "#ff00ff";
+    const QString redUnderWhite = "#00ffff";
+    EXPECT_EQ(at(30, 120), greenUnderWhite);
+    EXPECT_EQ(at(50, 120), redUnderWhite);
 
     plot.setMIN_val(0);
-    EXPECT_EQ(at(50, 120), green);
+    EXPECT_EQ(at(50, 120), greenUnderWhite);
     EXPECT_EQ(at(0, 150), green);
 
     plot.resize(400, 400);
-    EXPECT_EQ(at(100, 240), green);
+    EXPECT_EQ(at(100, 240), greenUnderWhite);
     EXPECT_EQ(at(399, 380), green); // the first border line
 }
 
 TEST_F(Graph, LevelLinesLieOverTheDrawingInTheirRasterModes)
 {
     append({120, 40});
-    EXPECT_EQ(at(20, 100), "#00007f");
-    EXPECT_EQ(at(150, 100), black);
+    EXPECT_EQ(at(20, 100), "#ffff00"); // on a blue stem
+    EXPECT_EQ(at(150, 100), "#ffff80");
     EXPECT_EQ(at(40, 190), "#00ffff");
     EXPECT_EQ(at(150, 10), green);
 
