@@ -21,7 +21,8 @@ public:
     double CurrentY = 0;
 
     /// Writes the text at the current position and ends the line; each line end in the text also
-    /// returns to the left edge. Text that runs over the page's foot goes on on a new page.
+    /// returns to the left edge. Running text, which goes on under the last line, wraps and turns the
+    /// page. Text that the caller has placed at another height does neither.
     virtual void Print(const QString& text) = 0;
 
     /// These leave the current position at their last point.

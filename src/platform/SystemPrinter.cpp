@@ -5,10 +5,13 @@
 #include "platform/Twips.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextLayout>
+
+#include <cups/cups.h>
 
 #include <optional>
 
@@ -18,6 +21,26 @@ namespace {
 
 constexpr double twipsPerDot = twipsPerInch / 300.0;
 constexpr double marginMillimetres = 12;
+constexpr int serverPatienceMilliseconds = 2500;
+constexpr double serverPollSeconds = 0.1;
+
+/// Qt would wait for minutes on a server that does not answer, and then find no printer.
+bool printServerAnswers()
+{
+    QDeadlineTimer deadline(serverPatienceMilliseconds);
+    const std::unique_ptr<http_t, void (*)(http_t*)> server(httpConnect2(cupsServer(), ippPort(), nullptr,
+                                                                         AF_UNSPEC, cupsEncryption(), 1,
+                                                                         serverPatienceMilliseconds, nullptr),
+                                                            httpClose);
+    if (!server)
+        return false;
+    const auto waitsOn = [](http_t*, void* limit) -> int {
+        return !static_cast<QDeadlineTimer*>(limit)->hasExpired();
+    };
+    httpSetTimeout(server.get(), serverPollSeconds, waitsOn, &deadline);
+    ippDelete(cupsDoRequest(server.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
+    return !deadline.hasExpired();
+}
 
 } // namespace
 
@@ -26,7 +49,7 @@ struct SystemPrinter::Document {
     std::optional<QPrinter> printer;
     QPainter painter;
     QSizeF pageTwips;
-    std::optional<double> nextLineY; ///< where the last line end left the position
+    double nextLineY = 0; ///< where the last line end left the position
 };
 
 SystemPrinter::SystemPrinter() = default;
@@ -37,6 +60,11 @@ bool SystemPrinter::beginDocument()
     if (m_document)
         return m_document->painter.isActive();
     m_document = std::make_unique<Document>();
+    if (!printServerAnswers()) {
+        logProblem(
+            QString("Nothing is printed, because the print server %1 does not answer.").arg(cupsServer()));
+        return false;
+    }
     const QPrinterInfo destination = QPrinterInfo::defaultPrinter();
     if (destination.isNull()) {
         logProblem("Nothing is printed, because there is no default printer.");
@@ -61,15 +89,16 @@ void SystemPrinter::Print(const QString& text)
 {
     if (!beginDocument())
         return;
+    const bool isRunning = CurrentY == m_document->nextLineY;
     for (const QString& paragraph : QString(text).remove('\r').split('\n'))
-        printParagraph(paragraph);
+        printParagraph(paragraph, isRunning);
 }
 
-void SystemPrinter::printParagraph(const QString& text)
+void SystemPrinter::printParagraph(const QString& text, bool isRunning)
 {
     const QFont font = Font{Face::TimesNewRoman, FontSize, false}.toQFont(twipsPerPixel);
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(isRunning ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
 
     QTextLayout layout(text, font, m_document->painter.device());
     layout.setTextOption(option);
@@ -78,15 +107,12 @@ void SystemPrinter::printParagraph(const QString& text)
         line.setLineWidth(m_document->pageTwips.width() - (line.lineNumber() == 0 ? CurrentX : 0));
     layout.endLayout();
     for (int number = 0; number < layout.lineCount(); ++number)
-        printLine(layout.lineAt(number));
+        printLine(layout.lineAt(number), isRunning);
 }
 
-void SystemPrinter::printLine(const QTextLine& line)
+void SystemPrinter::printLine(const QTextLine& line, bool isRunning)
 {
-    // Only running text turns the page: a caller that placed a text itself is still drawing on this one.
-    const bool runsOverFoot =
-        CurrentY == m_document->nextLineY && CurrentY + line.height() > m_document->pageTwips.height();
-    if (runsOverFoot && line.textLength() > 0) {
+    if (isRunning && line.textLength() > 0 && CurrentY + line.height() > m_document->pageTwips.height()) {
         m_document->printer->newPage();
         CurrentY = 0;
     }
@@ -113,9 +139,11 @@ void SystemPrinter::fillBox(const QRectF& box)
 
 void SystemPrinter::EndDoc()
 {
-    if (m_document && m_document->painter.isActive() && !m_document->painter.end())
-        logProblem(
-            QString("The printer %1 did not take the document.").arg(m_document->printer->printerName()));
+    // Qt does not look at the server's answer to the job.
+    if (m_document && m_document->painter.isActive() &&
+        (!m_document->painter.end() || cupsLastError() >= IPP_STATUS_ERROR_BAD_REQUEST))
+        logProblem(QString("The printer %1 did not take the document: %2")
+                       .arg(m_document->printer->printerName(), cupsLastErrorString()));
     m_document.reset();
     moveTo({0, 0});
 }

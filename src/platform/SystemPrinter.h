@@ -14,7 +14,6 @@ public:
     SystemPrinter();
     ~SystemPrinter() override;
 
-    /// A line wider than the page is wrapped.
     void Print(const QString& text) override;
     void EndDoc() override;
 
@@ -24,8 +23,8 @@ private:
     void drawLine(const QLineF& line) override;
     void fillBox(const QRectF& box) override;
     bool beginDocument();
-    void printParagraph(const QString& text);
-    void printLine(const QTextLine& line);
+    void printParagraph(const QString& text, bool isRunning);
+    void printLine(const QTextLine& line, bool isRunning);
 
     std::unique_ptr<Document> m_document;
 };

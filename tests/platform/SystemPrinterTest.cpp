@@ -24,17 +24,44 @@ TEST(SystemPrinter, ALongTextGoesOnOverFurtherLinesAndPages)
     EXPECT_EQ(printed.simplified(), lines.join(' '));
 }
 
-TEST(SystemPrinter, WithoutAPrinterEachDocumentSaysWhyOnce)
+TEST(SystemPrinter, APlacedTextStaysOneLineOnItsPage)
 {
-    CapturedLog log;
+    const PrintServer server;
     SystemPrinter printer;
-    for (int document = 1; document <= 2; ++document) {
+    // At the right edge, and at the foot of both Letter and A4 paper.
+    for (const double y : {3000, 14400, 15400}) {
+        printer.moveTo({10450, y});
+        printer.Print("250250");
+    }
+    printer.EndDoc();
+
+    const QString printed = outputOf("pdftotext", {"-layout", server.firstJob(), "-"});
+    EXPECT_EQ(printed.count('\f'), 1);
+    EXPECT_TRUE(printed.simplified().startsWith("250250 250250")) << qPrintable(printed);
+}
+
+TEST(SystemPrinter, EachDocumentThatIsNotPrintedSaysWhyOnce)
+{
+    PrintServer server;
+    const std::pair<std::function<void()>, QString> mishaps[] = {
+        {[] { outputOf("/usr/sbin/cupsreject", {"test"}); }, "is not accepting jobs"},
+        {[] {
+             outputOf("/usr/sbin/lpadmin", {"-x", "test"});
+         },
+         "there is no default printer"},
+        {[&] { server.freeze(); }, "print.socket does not answer"},
+        {[&] { server.kill(); }, "print.socket does not answer"},
+    };
+    SystemPrinter printer;
+    for (const auto& [happen, reason] : mishaps) {
+        happen();
+        CapturedLog log;
         printer.Print("lost");
         printer.LineTo({100, 100});
         printer.Box({0, 0}, {100, 100});
         printer.EndDoc();
-        EXPECT_EQ(log.sentences,
-                  QStringList(document, "Nothing is printed, because there is no default printer."));
+        ASSERT_EQ(log.sentences.size(), 1) << qPrintable(reason);
+        EXPECT_TRUE(log.sentences[0].contains(reason)) << qPrintable(log.sentences[0]);
     }
 }
 

@@ -17,6 +17,9 @@ public:
         qputenv("CUPS_SERVER", m_server.filePath("print.socket").toLocal8Bit());
     }
 
+    void freeze() { m_server.freeze(); }
+    void kill() { m_server.kill(); }
+
     /// The path of the PDF that the first job brought.
     QString firstJob() const
     {
