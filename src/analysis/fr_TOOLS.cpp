@@ -168,7 +168,9 @@ bool fr_TOOLS::writeSegmentFile(const QString& path)
 {
     QFile::remove(path);
     const auto samples = m_segmenter.buffer();
-    const auto failure = overwriteFile(path, QByteArrayView(samples.data(), std::ssize(samples)));
+    // It holds someone's voice, and a folder that was there already may be open to everyone.
+    const auto failure = overwriteFile(path, QByteArrayView(samples.data(), std::ssize(samples)),
+                                       QFile::ReadOwner | QFile::WriteOwner);
     if (failure)
         m_fileProblems.report(
             QString("Speech is not analysed, because %1 cannot be written: %2.").arg(path, failure->reason));

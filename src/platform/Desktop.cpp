@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QProcess>
-#include <QStandardPaths>
 
 #include <cstdlib>
 
@@ -57,13 +56,12 @@ void startProgram(const QString& program, const QStringList& arguments)
 
 std::optional<QString> programFolderPath()
 {
-    // Qt would take the root folder for a home that is not set.
-    if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_DATA_HOME"))
-        return std::nullopt;
-    const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    if (data.isRelative())
-        return std::nullopt;
-    return data.filePath("quorlen");
+    // Qt would take the root folder for a home that is not set, and a relative path, which counts as none.
+    if (const QDir data(qEnvironmentVariable("XDG_DATA_HOME")); data.isAbsolute())
+        return QDir::cleanPath(data.filePath("quorlen"));
+    if (const QDir home(qEnvironmentVariable("HOME")); home.isAbsolute())
+        return QDir::cleanPath(home.filePath(".local/share/quorlen"));
+    return std::nullopt;
 }
 
 } // namespace quorlen

@@ -1,15 +1,16 @@
 #include "platform/Files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace quorlen {
 
-std::optional<FileFailure> overwriteFile(const QString& path, QByteArrayView bytes)
+std::optional<FileFailure> overwriteFile(const QString& path, QByteArrayView bytes,
+                                         std::optional<QFile::Permissions> permissions)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const auto mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    if (!(permissions ? file.open(mode, *permissions) : file.open(mode))) {
         const bool folderExists = QFileInfo(path).dir().exists();
         return FileFailure{folderExists ? ErrorNumber::PathAccess : ErrorNumber::PathNotFound,
                            file.errorString()};

@@ -14,6 +14,8 @@ TEST(WindowsFolder, ItIsFoundWholeMadePrivateOrSaidToBeUnusable)
 {
     const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
     EXPECT_EQ(findWindowsFolder(), QDir::homePath() + "/.local/share/quorlen");
+    qputenv("XDG_DATA_HOME", "relative");
+    EXPECT_EQ(findWindowsFolder(), QDir::homePath() + "/.local/share/quorlen");
 
     const QTemporaryDir root;
     const QString data = root.filePath("a rather long name with blanks/and more");

@@ -75,6 +75,7 @@ TEST_F(Tick, ASegmentIsCollectedWrittenWholeAndHandedOver)
     EXPECT_EQ(readFile(segmentFile()), steady(1, 30) + steady(900, -40) + silence(600) + steady(28500, -128));
     EXPECT_EQ(taken(analysis.calls), "DataText Calibrate ResultCode ResultCode");
     EXPECT_EQ(analysis.DataText(), segmentFile().toStdString());
+    EXPECT_FALSE(QFile::permissions(segmentFile()) & (QFile::ReadGroup | QFile::ReadOther));
 }
 
 TEST_F(Tick, TheSecondTickWithoutNewBytesRestartsTheDevice)
