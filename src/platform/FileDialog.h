@@ -15,7 +15,7 @@ public:
         Action action;
         QString DialogTitle;
         QString Filter;     ///< "description|pattern"; the pattern's case does not matter
-        QString DefaultExt; ///< added to a name typed without an extension
+        QString DefaultExt; ///< for a name that does not end in a dot and one to four letters
     };
 
     using Chosen = std::function<void(const QString& FileName)>;
@@ -23,8 +23,8 @@ public:
     virtual ~FileDialog() = default;
 
     /// Returns at once, so that a handler which this one interrupted is not held up. The dialog
-    /// blocks only its owner, and goes with it. `chosen` is not called when the user cancels; the
-    /// file need not exist.
+    /// blocks only its owner, goes with it, and hands the keys back to it. `chosen` is not called when the
+    /// user cancels; the file need not exist.
     virtual void show(QWidget& owner, const Request& request, Chosen chosen) = 0;
 };
 
