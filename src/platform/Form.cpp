@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QMenuBar>
 #include <QScreen>
 #include <QThread>
@@ -55,10 +56,18 @@ void Form::showInFront()
 {
     if (!testAttribute(Qt::WA_Moved))
         takePlace();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
-    if (m_border != Border::None)
-        activateWindow();
+    if (m_border == Border::None)
+        return;
+    // A window that waits for a dialog of its own can do nothing with the keys.
+    QWidget* taker = this;
+    for (QDialog* dialog : findChildren<QDialog*>()) {
+        if (dialog->isVisible())
+            taker = dialog;
+    }
+    taker->activateWindow();
 }
 
 void Form::showAtOnce()

@@ -20,7 +20,8 @@ public:
         Sizable, ///< with minimise and maximise buttons
     };
 
-    /// The first call also gives the window its size and place. Later ones bring it to the front.
+    /// The first call also gives the window its size and place. Later ones restore it and bring it to the
+    /// front.
     void showInFront();
 
     /// Shows the window and lets pending messages run until it is on the screen and drawn.

@@ -184,9 +184,12 @@ void FR_profiler::chooseFile(FileDialog::Action action, int titleEntry, FileDial
                                   std::move(chosen));
 }
 
-void FR_profiler::showMessage(const QString& text) const
+void FR_profiler::showMessage(const QString& text)
 {
-    m_services.messages.show().LBL_MSG->setText(text);
+    const FR_MSGBOX& message = m_services.messages.show();
+    message.LBL_MSG->setText(text);
+    // The window manager would hand the keys to the main window, where Enter starts a new test.
+    connect(&message, &Form::Unloaded, this, &QWidget::activateWindow, Qt::UniqueConnection);
 }
 
 void SHOW_PROFILE(AnalysisControl& control, const MenuMarks& marks, const TextTable& texts,

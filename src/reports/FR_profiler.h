@@ -42,7 +42,7 @@ private:
     void Command6_Click();                     ///< Print Report
     void Command7_Click();                     ///< Erase File
     void chooseFile(FileDialog::Action action, int titleEntry, FileDialog::Chosen chosen);
-    void showMessage(const QString& text) const;
+    void showMessage(const QString& text);
 
     Services m_services;
     QString m_report; ///< exactly; RTBox only shows it, and would change its line ends and blanks

@@ -43,6 +43,9 @@ void FR_quorlen::connectControls()
     create();
     windowHandle()->installEventFilter(this);
     Command6->installEventFilter(this);
+    // An open menu takes the keys, also the release of one that went down before.
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->installEventFilter(this);
 }
 
 void FR_quorlen::Form_Load()
@@ -150,9 +153,11 @@ bool FR_quorlen::event(QEvent* event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)
         Form_Resize();
-    // The release of a key that took the focus away, as the desktop's own key does, never comes here.
-    if (event->type() == QEvent::WindowDeactivate)
-        Form_KeyUp();
+    // Without the focus, a key's release never comes here. A mouse button's does while the window is on
+    // screen.
+    if ((event->type() == QEvent::WindowDeactivate && m_pause == Pause::ByKey) ||
+        event->type() == QEvent::Hide)
+        setPause(Pause::None);
     return Form::event(event);
 }
 
@@ -170,7 +175,7 @@ bool FR_quorlen::eventFilter(QObject* watched, QEvent* event)
             Command6_MouseDown();
         else if (type == QEvent::MouseButtonRelease)
             Command6_MouseUp();
-    } else if (type == QEvent::KeyPress) {
+    } else if (type == QEvent::KeyPress && watched == windowHandle()) {
         Form_KeyDown(static_cast<QKeyEvent*>(event)->modifiers());
     } else if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         Form_KeyUp();
@@ -180,14 +185,16 @@ bool FR_quorlen::eventFilter(QObject* watched, QEvent* event)
 
 void FR_quorlen::Form_KeyDown(Qt::KeyboardModifiers modifiers)
 {
-    if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && isTestRunning())
-        setPaused(true);
+    if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) && isTestRunning() &&
+        m_pause == Pause::None)
+        setPause(Pause::ByKey);
 }
 
-void FR_quorlen::setPaused(bool paused)
+void FR_quorlen::setPause(Pause pause)
 {
-    m_shared.PauseFlag = paused;
-    Command6->setFace(paused ? colour::red : colour::buttonFace);
+    m_pause = pause;
+    m_shared.PauseFlag = pause != Pause::None;
+    Command6->setFace(m_shared.PauseFlag ? colour::red : colour::buttonFace);
 }
 
 void FR_quorlen::showSource(bool microphone)

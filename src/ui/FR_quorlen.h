@@ -50,6 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class Pause { None, ByKey, ByMouse };
+
     // The window's definition, from back to front.
     void createVerdictArea();
     void createMeters();
@@ -65,14 +67,14 @@ private:
     void Command3_Click() { emit profileWanted(); }
     void Command4_Click() { emit reportsWanted(); }
     void Command5_Click() { close(); }
-    void Command6_MouseDown() { setPaused(true); }
-    void Command6_MouseUp() { setPaused(false); }
+    void Command6_MouseDown() { setPause(Pause::ByMouse); }
+    void Command6_MouseUp() { setPause(Pause::None); }
     void Image1_Click() { PIC_COVER->hide(); }
     void Image2_Click() { PIC_COVER->show(); }
     void VPlot1_DblClick() { resetGraphs(); }
     void Form_Resize();
     void Form_KeyDown(Qt::KeyboardModifiers modifiers);
-    void Form_KeyUp() { setPaused(false); }
+    void Form_KeyUp() { setPause(Pause::None); }
 
     bool isTestRunning() const { return Command1->text() == m_texts(entry::endTest); }
     void startTest();
@@ -80,7 +82,7 @@ private:
     void recalibrate();
     void showCalibrating(bool calibrating);
     void resetGraphs();
-    void setPaused(bool paused);
+    void setPause(Pause pause);
     void showSource(bool microphone);
     void showDetails(bool shown);
 
@@ -90,6 +92,7 @@ private:
     MainMenu m_menu;
     QTimer Timer1{this};  ///< blinks the lamps while no test runs
     int m_testClicks = 0; ///< clicks on Command1 that are being handled or wait for that
+    Pause m_pause = Pause::None;
 
     Button* Command1 = nullptr;        ///< Start Test, End Test
     Button* Command2 = nullptr;        ///< Stop Calibration, Recalibrate

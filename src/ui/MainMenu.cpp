@@ -65,9 +65,11 @@ std::vector<MainMenu::Menu> MainMenu::menus()
 MainMenu::MainMenu(QMenuBar& bar, fr_TOOLS& tools) : m_tools(tools)
 {
     for (const Menu& definition : menus()) {
-        QMenu* menu = bar.addMenu(definition.caption);
+        auto* menu = new QMenu(definition.caption, &bar);
         menu->setObjectName(definition.name);
-        menu->menuAction()->setVisible(definition.shown);
+        // On the bar, even a hidden menu would answer to its key.
+        if (definition.shown)
+            bar.addMenu(menu);
         for (const Item& item : definition.items)
             addItem(*menu, item);
     }

@@ -76,10 +76,8 @@ TEST(Splash, OnlyItsSecondTickClosesItAndBringsTheMainWindow)
 TEST_F(MainWindow, ItStandsIdleAndBlinksUntilATestStarts)
 {
     QStringList menus;
-    for (const QAction* item : mainWindow().menuBar()->actions()) {
-        if (item->isVisible())
-            menus.append(item->text());
-    }
+    for (const QAction* item : mainWindow().menuBar()->actions())
+        menus.append(item->text()); // a hidden one would still take its key
     EXPECT_EQ(menus, (QStringList{"&Files", "S&ource", "&Sensitivity", "&About"}));
     EXPECT_EQ(mainWindow().centralWidget()->size(), QSize(610, 456));
     EXPECT_EQ(visible("LBL"), QStringList{"LBL_MSGX(0)"});
@@ -153,9 +151,33 @@ TEST_F(MainWindow, MuteAndPlainKeysPauseWhileTheyAreHeld)
         EXPECT_EQ(isPaused(), row.paused) << "row " << &row - keys;
     }
 
-    choose("mnu_about"); // takes the focus, and with it the key's release
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window("frmAbout")));
+    auto& menu = control<QMenu>("M_DETECT");
+    menu.popup({});
+    EXPECT_TRUE(isPaused());
+    QTest::keyRelease(menu.windowHandle(), Qt::Key_5);
     EXPECT_FALSE(isPaused());
+}
+
+TEST_F(MainWindow, LosingTheFocusEndsOnlyAKeysPause)
+{
+    const auto loseFocus = [] {
+        choose("mnu_about");
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window("frmAbout")));
+    };
+    press("Command1");
+    QTest::keyPress(handle(), Qt::Key_A);
+    loseFocus();
+    EXPECT_FALSE(isPaused());
+
+    mainWindow().showInFront();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow()));
+    QTest::mousePress(handle(), Qt::LeftButton, {}, centreOf("Command6"));
+    QTest::keyPress(handle(), Qt::Key_A);
+    loseFocus();
+    EXPECT_TRUE(isPaused());
+    mainWindow().showMinimized(); // now the button's release cannot come either
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !isPaused(); }));
+    QTest::mouseRelease(handle(), Qt::LeftButton);
 }
 
 TEST_F(MainWindow, TheCoverComesOffWithoutResettingTheGraphUnderIt)
@@ -191,8 +213,10 @@ TEST_F(MainWindow, TheAboutBoxIsOneWindowThatEnterAndEscapeClose)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         choose("mnu_about");
         QWidget* box = window("frmAbout");
+        box->showMinimized();
         choose("mnu_about");
         ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        EXPECT_FALSE(box->isMinimized());
         EXPECT_EQ(control<QLabel>("lblVersion", "frmAbout").text(), "Version 2.40");
         QTest::keyClick(box->windowHandle(), key);
         EXPECT_FALSE(window("frmAbout"));

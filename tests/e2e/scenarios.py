@@ -14,6 +14,7 @@ from desktop import MAIN_TITLE, OTHER, VERDICTS, Desktop, run, stop, wait_for, x
 
 # Long enough for several segments, had they been heard.
 LISTENING_SECONDS = 5
+REPORTS_TITLE = "Profile Reports System"
 
 
 class Scenarios(unittest.TestCase):
@@ -39,6 +40,10 @@ class Scenarios(unittest.TestCase):
         xdotool("key", "Return")
         program.wait_until_gone("Look in:")
 
+    def wait_for_keys_in(self, title):
+        wait_for(lambda: subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True,
+                                        text=True).stdout.strip() == title, f"'{title}' to take the keys")
+
     def assert_nothing_is_heard(self, program):
         time.sleep(2)  # for a tick that was under way
         before = program.segment_time()
@@ -62,6 +67,7 @@ class Scenarios(unittest.TestCase):
         self.assertRegex(report, r"^Date:\d\d/\d\d/\d\d\nSubject's name:Doe, \"Jo\"\n-{37}\nQuorlen system")
         self.assertRegex(report, r"\(Mic. Mode\)\n$")
         self.answer_file_dialog(program, "first")
+        self.wait_for_keys_in(REPORTS_TITLE)
         saved = self.desktop.home / "first.PRF"
         self.assertEqual(saved.read_bytes(), (report + "\n").replace("\n", "\r\n").encode())
 
@@ -76,8 +82,18 @@ class Scenarios(unittest.TestCase):
         self.answer_file_dialog(program, "first")
         self.assertFalse(saved.exists())
         self.assertEqual(program.box_text(), "")
-        program.quit()
         self.assertEqual(program.errors(), "")
+
+        program.click("Open Report")
+        self.answer_file_dialog(program, "first")
+        self.wait_for_keys_in("System Message")
+        xdotool("key", "Return")
+        self.wait_for_keys_in(REPORTS_TITLE)
+        xdotool("getactivewindow", "windowminimize", "--sync")
+        self.wait_for_keys_in(MAIN_TITLE)
+        program.click("Reports")
+        self.wait_for_keys_in(REPORTS_TITLE)
+        program.quit()
 
     def test_on_the_telephone_only_the_second_channel_is_judged(self):
         self.desktop.start_sound_server()
@@ -103,6 +119,10 @@ class Scenarios(unittest.TestCase):
             xdotool(*hold)
             self.assert_nothing_is_heard(program)
             xdotool(*release)
+        xdotool("key", "alt", "s")  # the release of the S goes to the menu that it opens
+        program.click("Regular")
+        time.sleep(1)  # for a tick that was under way
+        program.wait_for_segment()
 
         program.wait_for_verdict()
         window = xdotool("getactivewindow").strip()
