@@ -94,6 +94,7 @@ class Scenarios(unittest.TestCase):
         program.click("Reports")
         self.wait_for_keys_in(REPORTS_TITLE)
         program.quit()
+        self.assertEqual(program.errors(), f"quorlen: The report {saved} could not be opened: there is no such file.\n")
 
     def test_on_the_telephone_only_the_second_channel_is_judged(self):
         self.desktop.start_sound_server()

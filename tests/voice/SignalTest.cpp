@@ -62,6 +62,7 @@ TEST(Pitch, EveryInnerFrameIsWithinOnePercentOverTheWholeRange)
             {"faint", {.hertz = hertz, .amplitude = 6}},
             {"bright", {.hertz = hertz, .amplitude = 12, .rollOff = 0.3}},
             {"clipped", {.hertz = hertz, .amplitude = 150}},
+            {"without its fundamental", {.hertz = hertz, .bottomHz = 1.5 * hertz}},
             {"on a telephone line", {.hertz = hertz, .bottomHz = 300}},
             {"faint on a telephone line", {.hertz = hertz, .amplitude = 25, .bottomHz = 300}},
         };
